@@ -2,7 +2,9 @@
 // without the renderer (the ratio of the two in the same run, expected at most 1.02), one frame of
 // it drawn at 1280 x 720, and one frame of the lobby (its view over the room scene, seen through
 // the UI camera and the room camera, the UI scaled from the 1080 x 1920 design) drawn at the phone's
-// 720 x 1280 and at 1080 x 1920, with the same ratio for a lobby frame that nobody reads.
+// 720 x 1280 and at 1080 x 1920, with the same ratio for a lobby frame that nobody reads; and the
+// digest of what the lobby's screen paints (what a driver waiting for a screen to settle reads every
+// frame) against the frame step and against the drawing of its screen, in the same run.
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
@@ -25,6 +27,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasDrawing.h"
+#include "engine/ui/DrawAudit.h"
 
 namespace {
 
@@ -138,6 +141,34 @@ void BM_LobbyFrameNoReader(benchmark::State& state) {
     FrameNoReader(state);
 }
 BENCHMARK(BM_LobbyFrameNoReader)->Unit(benchmark::kMicrosecond);
+
+// A frame step, the digest of its screen, and the drawing of that screen, by turns; the counters
+// are the digest's time over the step's and over the drawing's (expected at most 0.1: a driver
+// that waits for a screen to settle reads the digest every frame, and draws only once it has).
+void BM_LobbySignature(benchmark::State& state) {
+    if (!ShowLobby(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)))) {
+        state.SkipWithError("the lobby's files did not load");
+        return;
+    }
+    int64_t step = 0, digest = 0, drawing = 0;
+    uint64_t last = 0;
+    for (auto _ : state) {
+        int64_t t0 = ThreadNanoseconds();
+        StepFrame();
+        step += ThreadNanoseconds() - t0;
+        t0 = ThreadNanoseconds();
+        last ^= engine::DrawAudit::Signature();
+        digest += ThreadNanoseconds() - t0;
+        t0 = ThreadNanoseconds();
+        engine::ScreenDrawing::EnsureScreen();
+        drawing += ThreadNanoseconds() - t0;
+    }
+    benchmark::DoNotOptimize(last);
+    auto ratio = [](int64_t a, int64_t b) { return b > 0 ? static_cast<double>(a) / static_cast<double>(b) : 0.0; };
+    state.counters["ratio_signature_over_frame"] = ratio(digest, step);
+    state.counters["ratio_signature_over_drawing"] = ratio(digest, drawing);
+}
+BENCHMARK(BM_LobbySignature)->Args({720, 1280})->Args({1080, 1920})->Unit(benchmark::kMicrosecond);
 
 // One frame step and the drawing of its screen, each time.
 void FramesDrawn(benchmark::State& state) {

@@ -18,12 +18,14 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace {
 
@@ -382,6 +384,30 @@ TEST_F(DrawAuditTest, ATextTooFaintForWhatLiesUnderItIsNamed) {
          },
          ""},
     });
+}
+
+// A text's contrast is that of its strokes' own colour against what lies round them. A stroke a
+// few pixels wide that falls between pixels paints its edges in part, and where it falls moves with
+// the size the screen gives the label (the median of the "r" of a label at 30 pixels: 1.8:1 for a 2.2:1
+// pair), while the player reads the same label in the same colours at every size. (A stroke
+// thinner than a pixel paints none wholly: it is as faint as it looks.)
+TEST_F(DrawAuditTest, ATextsContrastIsItsStrokesColourWhereverTheyFallOnThePixels) {
+    const Color green{0x8D / 255.0f, 0xB5 / 255.0f, 0x80 / 255.0f, 1};  // 2.2:1 under a near-white label
+    const Color pink{0.96f, 0.78f, 0.8f, 1};                             // 1.3:1 under it
+    const Color label{0.98f, 0.97f, 0.96f, 1};
+    for (float offset : {0.0f, 0.25f, 0.5f, 0.75f})
+        for (int size : {22, 24, 26, 28, 30, 34}) {
+            SCOPED_TRACE("moved " + std::to_string(offset) + " of a pixel, at " + std::to_string(size) + " pixels");
+            auto on = [this, offset, size, label](Color button) {
+                return [this, offset, size, label, button] {
+                    Cover(canvas, "Button", {640, 360}, {400, 80})->SetColor(button);
+                    engine::Text* text = Label(canvas, "Text", {640 + offset, 360 + offset}, "Arrange rr");
+                    text->SetFontSize(size);
+                    text->SetColor(label);
+                };
+            };
+            Run({{"near-white on green", on(green), ""}, {"near-white on pale pink", on(pink), "Text: too little contrast: 1."}});
+        }
 }
 
 // A row the list has scrolled out of its viewport is counted, not failed, while scrolling can
@@ -750,6 +776,68 @@ TEST_F(DrawAuditTest, TheSignatureChangesWithWhatIsDrawnOnly) {
     text->rectTransform()->SetAnchoredPosition(text->rectTransform()->anchoredPosition() + engine::Vector2{5, 0});
     Frames(1);
     EXPECT_NE(DrawAudit::Signature(), ticked) << "moved on the screen";
+}
+
+// A graphic whose mesh is its own: a triangle from its rectangle's lower left corner that reaches
+// `reach` of the way across it (a chart's part that grows), in the colour of its vertices (the
+// graphic's own colour stays white).
+class Wedge : public engine::MaskableGraphic {
+public:
+    void Set(float r, Color c) {
+        reach = r;
+        paint = c;
+        SetVerticesDirty();
+    }
+
+protected:
+    void OnPopulateMesh(engine::VertexHelper& vh) override {
+        vh.Clear();
+        const Rect r = rectTransform()->rect();
+        const engine::Color32 c = engine::Color32::FromColor(paint);
+        vh.AddVert({r.xMin(), r.yMin(), 0}, c, {0, 0, 0, 0});
+        vh.AddVert({r.xMin() + r.width * reach, r.yMin(), 0}, c, {1, 0, 0, 0});
+        vh.AddVert({r.xMin(), r.yMin() + r.height * reach, 0}, c, {0, 1, 0, 0});
+        vh.AddTriangle(0, 1, 2);
+    }
+
+private:
+    float reach = 0.5f;
+    Color paint = kInk;
+};
+
+TEST_F(DrawAuditTest, TheSignatureSeesWhatTheMeshesDraw) {
+    auto* wedge = Box(canvas, "Chart", {640, 360}, {300, 300}, false)->AddComponent<Wedge>();
+    auto* raw = Box(canvas, "Strip", {200, 200}, {200, 100}, false)->AddComponent<engine::RawImage>();
+    raw->SetTexture(Picture(64, 64, true)->texture());
+    engine::Text* ghost = Label(canvas, "Ghost", {1000, 600}, "hidden");
+    ghost->SetColor(Color{0, 0, 0, 0});
+    Frames(1);
+    uint64_t last = DrawAudit::Signature();
+    Frames(3);
+    EXPECT_EQ(DrawAudit::Signature(), last) << "nothing changed";
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+        bool seen;
+    };
+    const std::vector<Change> changes = {
+        // Its rectangle, colour, picture and alpha stay as they were: only the mesh changes.
+        {"the mesh grows", [&] { wedge->Set(0.9f, kInk); }, true},
+        {"the mesh grows by a few pixels", [&] { wedge->Set(0.92f, kInk); }, true},
+        {"the vertices' colour", [&] { wedge->Set(0.92f, Color{0.6f, 0.3f, 0.2f, 1}); }, true},
+        {"the picture's window", [&] { raw->SetUVRect({0.25f, 0, 0.5f, 1}); }, true},
+        {"the drawing's order", [&] { raw->transform()->SetAsFirstSibling(); }, true},
+        {"the same mesh again", [&] { wedge->Set(0.92f, Color{0.6f, 0.3f, 0.2f, 1}); }, false},
+        {"a text nobody sees", [&] { ghost->SetText("still hidden"); }, false},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        Frames(1);
+        const uint64_t now = DrawAudit::Signature();
+        if (c.seen) EXPECT_NE(now, last) << c.name;
+        else EXPECT_EQ(now, last) << c.name;
+        last = now;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // the console on its standard input, driven by the console lines of a walk file, then a verdict.
 //   client_walk --client FILE --server FILE --index FILE --package DIR --out DIR --walk FILE
 //               [--allow FILE] [--gaps FILE]... [--fps N] [--frames N] [--server-arg ARG]...
+//               [--client-arg ARG]...
+// (--client-arg: an option more for the client, after the walk's own, such as "--screen" then
+// "1080x1920" for a walk at the views' design size; for a run by hand, CI's walk takes none.)
 // The walk fails on an error line of the client outside the allow-list, a crash (or any end of
 // the client before the walk ends it), a view that does not come on top, an expectation of the
 // walk file not met, a "no answer for" line of the server, and what a player would not see or read
@@ -250,6 +253,7 @@ struct Options {
     int fps = 60;
     int frames = 0;  // 0: nine minutes at the fps, within the test's time-out
     std::vector<std::string> serverArgs;
+    std::vector<std::string> clientArgs;
 };
 
 class Walk {
@@ -937,19 +941,22 @@ bool Walk::Start() {
         return false;
     }
     const int frames = mOpt.frames > 0 ? mOpt.frames : mOpt.fps * 540;
-    const std::vector<std::string> client = {mOpt.client,
+    std::vector<std::string> client = {mOpt.client,
                                              "--packaged", (mDir / "package").string(),
                                              "--persistent", (mDir / "persistent").string(),
                                              "--temp", (mDir / "temp").string(),
                                              "--frames", std::to_string(frames),
                                              "--fps", std::to_string(mOpt.fps),
                                              "--user", "walker"};
+    client.insert(client.end(), mOpt.clientArgs.begin(), mOpt.clientArgs.end());
     if (!Spawn(mClient, client, true)) {
         Log("cannot start the client");
         return false;
     }
+    std::string extra;
+    for (const std::string& a : mOpt.clientArgs) extra += " " + a;
     Log("server on port " + Trim(*port) + "; client at " + std::to_string(mOpt.fps) + " frames a second, at most " +
-        std::to_string(frames) + " frames; output in " + mDir.string());
+        std::to_string(frames) + " frames" + (extra.empty() ? "" : ", with" + extra) + "; output in " + mDir.string());
     return true;
 }
 
@@ -1252,7 +1259,8 @@ int Walk::Run() {
 void Usage() {
     std::fprintf(stderr,
                  "usage: client_walk --client FILE --server FILE --index FILE --package DIR --out DIR --walk FILE\n"
-                 "                   [--allow FILE] [--gaps FILE]... [--fps N] [--frames N] [--server-arg ARG]...\n");
+                 "                   [--allow FILE] [--gaps FILE]... [--fps N] [--frames N] [--server-arg ARG]...\n"
+                 "                   [--client-arg ARG]...\n");
 }
 
 }  // namespace
@@ -1278,6 +1286,7 @@ int main(int argc, char** argv) {
         else if (arg == "--fps") o.fps = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--frames") o.frames = std::max(0, std::atoi(value.c_str()));
         else if (arg == "--server-arg") o.serverArgs.push_back(value);
+        else if (arg == "--client-arg") o.clientArgs.push_back(value);
         else {
             Usage();
             return 2;

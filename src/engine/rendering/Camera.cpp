@@ -106,14 +106,33 @@ float Camera::aspect() const {
     return r.height > 0 && r.width > 0 ? r.width / r.height : 1.0f;
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 world) const {
+Camera::WorldToScreen Camera::WorldToScreenMap() const {
     const Transform* t = transform();
-    Vector3 v = t->rotation().Inverse() * (world - t->position());
-    float halfH = mOrthographic ? mOrthographicSize : v.z * std::tan(mFieldOfView * 0.5f * kCameraDeg2Rad);
-    float halfW = halfH * aspect();
+    WorldToScreen m;
+    m.inverseRotation = t->rotation().Inverse();
+    m.position = t->position();
+    m.orthographic = mOrthographic;
+    m.orthographicSize = mOrthographicSize;
+    m.tanHalfFov = std::tan(mFieldOfView * 0.5f * kCameraDeg2Rad);
+    m.aspect = aspect();
+    m.pixels = pixelRect();
+    return m;
+}
+
+Vector3 Camera::WorldToScreen::Viewport(Vector3 world) const {
+    Vector3 v = inverseRotation * (world - position);
+    float halfH = orthographic ? orthographicSize : v.z * tanHalfFov;
+    float halfW = halfH * aspect;
     if (halfH == 0 || halfW == 0) return {0.5f, 0.5f, v.z};
     return {v.x / halfW * 0.5f + 0.5f, v.y / halfH * 0.5f + 0.5f, v.z};
 }
+
+Vector3 Camera::WorldToScreen::operator()(Vector3 world) const {
+    const Vector3 p = Viewport(world);
+    return {pixels.x + p.x * pixels.width, pixels.y + p.y * pixels.height, p.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return WorldToScreenMap().Viewport(world); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 p) const {
     const Transform* t = transform();
@@ -135,7 +154,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 p) const {
     return {x, y, p.z};
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return WorldToScreenMap()(world); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
 

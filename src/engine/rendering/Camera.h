@@ -86,6 +86,20 @@ public:
     // Screen points are pixels (x, y) with z the distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // WorldToScreenPoint (and WorldToViewportPoint) of many points: the camera's placement and view
+    // read once, each point mapped with the same arithmetic.
+    struct WorldToScreen {
+        Quaternion inverseRotation;
+        Vector3 position;
+        bool orthographic = false;
+        float orthographicSize = 0;
+        float tanHalfFov = 0;
+        float aspect = 1;
+        Rect pixels;
+        Vector3 Viewport(Vector3 world) const;
+        Vector3 operator()(Vector3 world) const;
+    };
+    WorldToScreen WorldToScreenMap() const;
     // Viewport points are fractions of the viewport (0 to 1) with z as above.
     Vector3 WorldToViewportPoint(Vector3 world) const;
     Vector3 ViewportToWorldPoint(Vector3 viewport) const;

@@ -32,16 +32,25 @@ using Step = CanvasDrawing::ScreenStep;
 struct Item {
     Graphic* graphic;
     CanvasUpdate::DrawInfo info;
+    const Canvas* root;  // the root canvas it is drawn with, looked up once for every camera
 };
 
 // Where a point of a canvas's world lands on its target, in pixels: world units are pixels for
 // an overlay, otherwise the camera projects. A point not beyond the camera's near plane lands
 // nowhere (a perspective camera would put one behind it on the screen, turned about its centre).
 struct Projection {
+    explicit Projection(const Camera* c) : camera(c) {
+        if (camera) {
+            map = camera->WorldToScreenMap();
+            nearPlane = camera->nearClipPlane();
+        }
+    }
     const Camera* camera = nullptr;
+    Camera::WorldToScreen map;
+    float nearPlane = 0;
     Vector2 operator()(Vector3 world) const {
         if (!camera) return {world.x, world.y};
-        const Vector3 s = camera->WorldToScreenPoint(world);
+        const Vector3 s = map(world);
         return {s.x, s.y};
     }
     bool Lands(Vector3 world, Vector2& at) const {
@@ -49,11 +58,29 @@ struct Projection {
             at = {world.x, world.y};
             return true;
         }
-        const Vector3 s = camera->WorldToScreenPoint(world);
+        const Vector3 s = map(world);
         at = {s.x, s.y};
-        return s.z >= camera->nearClipPlane();
+        return s.z >= nearPlane;
     }
 };
+
+// Where the points of an object's space land in the world: the composition of the placements up
+// its parents (each a rotation of its scaled point plus its position), worked out once per
+// graphic rather than up the parents for each of its vertices.
+struct WorldMap {
+    Vector3 origin, x, y, z;
+    Vector3 Linear(Vector3 v) const { return x * v.x + y * v.y + z * v.z; }
+    Vector3 operator()(Vector3 p) const { return origin + Linear(p); }
+};
+
+WorldMap WorldMapOf(const Transform* t) {
+    if (!t) return {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    const WorldMap parent = WorldMapOf(t->parent());
+    const Quaternion r = t->localRotation();
+    const Vector3 s = t->localScale();
+    return {parent(t->localPosition()), parent.Linear(r * Vector3{s.x, 0, 0}), parent.Linear(r * Vector3{0, s.y, 0}),
+            parent.Linear(r * Vector3{0, 0, s.z})};
+}
 
 bool CanvasDrawingNameHas(const std::string& name, const char* word) {
     std::string lower = name;
@@ -145,7 +172,7 @@ std::vector<CanvasDrawing::Glyph> GlyphsOf(const Text& text, const Color& tint, 
     if (produced <= 0) return out;
     const std::vector<UIVertex>& verts = text.canvasRenderer().vertices();
     const std::vector<uint32_t> cps = CodePoints(text.text());
-    const Transform* t = text.transform();
+    const WorldMap world = WorldMapOf(text.transform());
     const size_t quads = verts.size() / 4;
     // Shadows and outlines put their copies of the quads before the text's own.
     const size_t firstOwn = quads >= static_cast<size_t>(produced) ? quads - static_cast<size_t>(produced) : 0;
@@ -164,7 +191,7 @@ std::vector<CanvasDrawing::Glyph> GlyphsOf(const Text& text, const Color& tint, 
         Vector2 p[4];
         bool lands = true;
         for (size_t k = 0; k < 4; ++k) {
-            lands = project.Lands(t->TransformPoint(v[k].position), p[k]) && lands;
+            lands = project.Lands(world(v[k].position), p[k]) && lands;
             x0 = std::min(x0, p[k].x);
             y0 = std::min(y0, p[k].y);
             x1 = std::max(x1, p[k].x);
@@ -198,7 +225,7 @@ void MeshOf(Graphic& g, Step& step, const Projection& project) {
         step.texture = texture;
         step.nearest = texture->filterMode() == FilterMode::Point;
     }
-    const Transform* t = g.transform();
+    const WorldMap world = WorldMapOf(g.transform());
     step.triangles.reserve(idx.size() / 3);
     for (size_t i = 0; i + 2 < idx.size(); i += 3) {
         const int a = idx[i], b = idx[i + 1], c = idx[i + 2];
@@ -209,7 +236,7 @@ void MeshOf(Graphic& g, Step& step, const Projection& project) {
         CanvasDrawing::Triangle tri;
         bool lands = true;
         for (int k = 0; k < 3; ++k) {
-            lands = project.Lands(t->TransformPoint(v[k]->position), tri.points[k]) && lands;
+            lands = project.Lands(world(v[k]->position), tri.points[k]) && lands;
             tri.uvs[k] = {v[k]->uv0.x, v[k]->uv0.y};
         }
         if (!lands) {
@@ -245,9 +272,8 @@ const Camera* CameraOfRoot(const Canvas* root, bool& worldSpace) {
 std::vector<const Item*> Chosen(const Camera* camera, const std::vector<Item>& items) {
     std::vector<const Item*> chosen;
     for (const Item& it : items) {
-        const Canvas* canvas = it.graphic->canvas();
-        if (!canvas) continue;
-        const Canvas* root = canvas->rootCanvas();
+        const Canvas* root = it.root;
+        if (!root) continue;
         bool worldSpace = false;
         const Camera* seen = CameraOfRoot(root, worldSpace);
         if (!camera) {
@@ -273,14 +299,15 @@ std::vector<Item> DrawnItems() {
         if (!g->IsAlive() || !g->isActiveAndEnabled()) continue;
         CanvasUpdate::DrawInfo info;
         if (!CanvasUpdate::DrawInfoOf(g, info) || !info.sortingCanvas) continue;
-        items.push_back({g, info});
+        const Canvas* canvas = g->canvas();
+        items.push_back({g, info, canvas ? canvas->rootCanvas() : nullptr});
     }
     return items;
 }
 
 // The steps of the graphics `camera` (none: the overlays) draws, after `viewport` (the camera's).
 void GraphicSteps(const Camera* camera, const Rect* viewport, const std::vector<Item>& items, std::vector<Step>& out) {
-    const Projection project{camera};
+    const Projection project(camera);
     for (const Item* it : Chosen(camera, items)) {
         Graphic& g = *it->graphic;
         Step step;
@@ -425,14 +452,14 @@ const Camera* CanvasDrawing::CameraOf(const GameObject* go) {
     return nullptr;
 }
 
-Vector2 CanvasDrawing::ToScreen(const Camera* camera, Vector3 world) { return Projection{camera}(world); }
+Vector2 CanvasDrawing::ToScreen(const Camera* camera, Vector3 world) { return Projection(camera)(world); }
 
 Rect CanvasDrawing::ScreenRect(const Camera* camera, const Transform* t, const Rect& local) {
-    return ProjectedRect(t, local, Projection{camera});
+    return ProjectedRect(t, local, Projection(camera));
 }
 
 std::vector<CanvasDrawing::MaskClip> CanvasDrawing::MasksAbove(const Graphic* g, const Camera* camera) {
-    return MasksOf(g, Projection{camera});
+    return MasksOf(g, Projection(camera));
 }
 
 }  // namespace engine

@@ -649,12 +649,16 @@ float LowestContrast(const Step& step, const std::vector<Letter>& letters, const
                 if (near) ring.push_back(Luminance(ScreenDrawing::Pixel(x + ox, y + oy)));
             }
         if (ink.size() < 3 || ring.size() < 3) continue;
-        // Against the ring's quarter farthest from the strokes: an outline or a shadow round the
-        // letters is what sets them off, though the page shows beyond it.
-        const float a = Median(ink);
+        // The strokes' quarter farthest from the ring against the ring's quarter farthest from the
+        // strokes. A thin stroke that falls between two pixels paints both in part, and where it
+        // falls moves with the screen's size: its own colour is where it paints most. An outline
+        // or a shadow round the letters is what sets them off, though the page shows beyond it.
+        std::sort(ink.begin(), ink.end());
         std::sort(ring.begin(), ring.end());
         const float mid = ring[ring.size() / 2];
-        const float b2 = a >= mid ? ring[ring.size() / 4] : ring[ring.size() * 3 / 4];
+        const bool lighter = Median(ink) >= mid;
+        const float a = lighter ? ink[ink.size() * 3 / 4] : ink[ink.size() / 4];
+        const float b2 = lighter ? ring[ring.size() / 4] : ring[ring.size() * 3 / 4];
         const float ratio = (std::max(a, b2) + 0.05f) / (std::min(a, b2) + 0.05f);
         if (!any || ratio < lowest) {
             lowest = ratio;
@@ -1395,32 +1399,58 @@ int DrawAudit::AddCarouselSource(CarouselSource source) {
 void DrawAudit::RemoveCarouselSource(int handle) { audit::Carousels().sources.erase(handle); }
 
 uint64_t DrawAudit::Signature() {
+    // Over the drawing's own steps, so that whatever changes what is painted changes the digest: a
+    // mesh that moves its vertices with nothing else (a chart that grows), a colour of a vertex, a
+    // texture's window (uv), a clip, the order of drawing. Places to the pixel, colours to 1/64,
+    // texture coordinates to 1/4096.
+    // A glyph or triangle fainter than this paints nothing a digest of colours to 1/64 tells.
+    constexpr float kUnseen = 1.0f / 128;
     uint64_t h = 1469598103934665603ull;
     auto mix = [&h](uint64_t v) {
         h ^= v;
         h *= 1099511628211ull;
     };
-    auto mixText = [&](const std::string& s) {
-        for (unsigned char c : s) mix(c);
-        mix(0xFF);
-    };
     auto mixFloat = [&](float f, float unit) { mix(static_cast<uint64_t>(static_cast<int64_t>(std::lround(f / unit)))); };
-    for (const Graphic* g : Graphic::allGraphics()) {
-        if (!g->IsAlive() || !g->isActiveAndEnabled()) continue;
-        mixText(g->gameObject()->name());
-        if (const auto* text = dynamic_cast<const Text*>(g)) mixText(text->text());
-        const CanvasRenderer& cr = g->canvasRenderer();
-        mix(reinterpret_cast<uintptr_t>(cr.texture().get()));
-        mix(cr.cull ? 1 : 0);
-        const Color c = g->color();
-        for (float v : {c.r, c.g, c.b, c.a, cr.GetColor().a, cr.GetInheritedAlpha()}) mixFloat(v, 1.0f / 64);
-        if (const RectTransform* r = g->rectTransform()) {
-            const Rect onScreen = CanvasDrawing::ScreenRect(CanvasDrawing::CameraOf(g), r, r->rect());
-            mixFloat(onScreen.x, 1);
-            mixFloat(onScreen.y, 1);
-            mixFloat(onScreen.width, 1);
-            mixFloat(onScreen.height, 1);
+    auto mixColor = [&](const Color& c) {
+        for (float v : {c.r, c.g, c.b, c.a}) mixFloat(v, 1.0f / 64);
+    };
+    auto mixRect = [&](const Rect& r) {
+        for (float v : {r.x, r.y, r.width, r.height}) mixFloat(v, 1);
+    };
+    for (const CanvasDrawing::ScreenStep& step : CanvasDrawing::ScreenOrder()) {
+        mix(static_cast<uint64_t>(step.kind));
+        mix(reinterpret_cast<uintptr_t>(step.camera));
+        mixColor(step.tint);
+        for (const Rect& clip : step.clips) mixRect(clip);
+        if (step.kind != CanvasDrawing::ScreenStep::Kind::Graphic) continue;
+        mix(reinterpret_cast<uintptr_t>(step.graphic));
+        mix(step.painted ? 1 : 0);
+        if (step.isText) {
+            mix(reinterpret_cast<uintptr_t>(step.face));
+            for (const CanvasDrawing::Glyph& glyph : step.glyphs) {
+                if (glyph.color.a < kUnseen) continue;
+                mix(glyph.codePoint);
+                mix(glyph.own ? 1 : 0);
+                mixRect(glyph.bounds);
+                mixColor(glyph.color);
+            }
+        } else {
+            mix(reinterpret_cast<uintptr_t>(step.texture.get()));
+            mixFloat(step.grey, 1.0f / 64);
+            for (const CanvasDrawing::Triangle& tri : step.triangles) {
+                if (tri.color.a < kUnseen) continue;
+                for (int k = 0; k < 3; ++k) {
+                    mixFloat(tri.points[k].x, 1);
+                    mixFloat(tri.points[k].y, 1);
+                    if (step.texture) {
+                        mixFloat(tri.uvs[k].x, 1.0f / 4096);
+                        mixFloat(tri.uvs[k].y, 1.0f / 4096);
+                    }
+                }
+                mixColor(tri.color);
+            }
         }
+        mix(static_cast<uint64_t>(step.unlanded));
     }
     return h;
 }

@@ -74,9 +74,10 @@ public:
     static int AddCarouselSource(CarouselSource source);
     static void RemoveCarouselSource(int handle);
 
-    // A digest of what the UI holds to draw now (the graphics that are active, shown or not: their
-    // texts, colours, pictures, alphas and places on the screen, to the pixel): the same while none
-    // of it changes, so that a driver can wait for a screen to settle.
+    // A digest of what the drawing of the screen paints now, read from its steps (each graphic's
+    // triangles with their colours and texture coordinates, or its glyphs, on the screen to the
+    // pixel; its texture, tint and clips; the order of the steps): the same while none of it
+    // changes, so that a driver can wait for a screen to settle. Cheap enough for every frame.
     static uint64_t Signature();
 };
 

@@ -97,6 +97,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/layers/BubbleTipsModel.h"
+#include "ui/layers/MainUI.h"
 #include "ui/widgets/MsgBoxOkView.h"
 #include "ui/widgets/MsgBoxView.h"
 
@@ -1090,6 +1091,16 @@ void DebugCommands::drawcheck(std::string name) {
             views.push_back(v);
         }
     }
+    // The persistent layers (the bubble tips, the loading layer, the dock) stand over the views
+    // without being in the view manager's list: a tip over a view is a pop-up over it, and what a
+    // layer shows is read as any view's.
+    if (!views.empty())
+        if (MainUI* main = UIManager::GetInstance()->GetMainUI())
+            for (const char* layer : {MainUI::UILOADING_MAIN, MainUI::UI_BUBBLE_TIPS, MainUI::UI_DOCK}) {
+                UILogicView* v = main->GetLayer(layer);
+                const engine::GameObject* go = v && v->uiDialog() ? v->uiDialog()->gameObject() : nullptr;
+                if (go && go->activeInHierarchy()) views.push_back(v);
+            }
     std::vector<const engine::GameObject*> roots;
     for (UILogicView* v : views) roots.push_back(v->uiDialog()->gameObject());
     const bool named = !name.empty();

@@ -34,7 +34,8 @@ struct Account {
 
 struct SdkState {
     std::recursive_mutex lock;
-    std::vector<SDKCall> calls;
+    std::deque<SDKCall> calls;  // the latest KestrelSDK::kKeptCalls
+    uint64_t callCount = 0;
     std::map<std::string, int> failNext;
     std::deque<Answer> answers;
     std::string receiverName;
@@ -205,10 +206,16 @@ bool HasKind(const SDKArg& arg, Kind kind) {
     return false;
 }
 
+void Record(SdkState& s, SDKCall call) {
+    if (s.calls.size() >= KestrelSDK::kKeptCalls) s.calls.pop_front();
+    s.calls.push_back(std::move(call));
+    ++s.callCount;
+}
+
 SDKResult Invoke(bool isStatic, const std::string& method, const std::vector<SDKArg>& args) {
     SdkState& s = Sdk();
     std::lock_guard<std::recursive_mutex> guard(s.lock);
-    s.calls.push_back(SDKCall{isStatic, method, args, engine::CurrentThreadId()});
+    Record(s, SDKCall{isStatic, method, args, engine::CurrentThreadId()});
     auto fail = s.failNext.find(method);
     if (fail != s.failNext.end()) {
         if (--fail->second == 0) s.failNext.erase(fail);
@@ -264,7 +271,7 @@ SDKResult KestrelSDK::CallStatic(const std::string& method, const std::vector<SD
 
 void KestrelSDK::HandheldVibrate() {
     std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
-    Sdk().calls.push_back(SDKCall{true, "Handheld.Vibrate", {}, engine::CurrentThreadId()});
+    Record(Sdk(), SDKCall{true, "Handheld.Vibrate", {}, engine::CurrentThreadId()});
 }
 
 void KestrelSDK::SetChannel(const std::string& name, int32_t id, int32_t velmoSubChannelID) {
@@ -297,7 +304,12 @@ std::string KestrelSDK::Clipboard() {
 
 std::vector<SDKCall> KestrelSDK::Calls() {
     std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
-    return Sdk().calls;
+    return {Sdk().calls.begin(), Sdk().calls.end()};
+}
+
+uint64_t KestrelSDK::CallCount() {
+    std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
+    return Sdk().callCount;
 }
 
 std::vector<std::string> KestrelSDK::Methods() {
@@ -310,6 +322,7 @@ std::vector<std::string> KestrelSDK::Methods() {
 void KestrelSDK::ClearCalls() {
     std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
     Sdk().calls.clear();
+    Sdk().callCount = 0;
 }
 
 void KestrelSDK::FailNext(const std::string& method) {
@@ -350,6 +363,7 @@ void KestrelSDK::Reset() {
     std::lock_guard<std::recursive_mutex> guard(Sdk().lock);
     SdkState& s = Sdk();
     s.calls.clear();
+    s.callCount = 0;
     s.failNext.clear();
     s.answers.clear();
     s.receiverName.clear();

@@ -8,8 +8,9 @@
 // installs; the engine console until then).
 //
 // A call of a method the SDK does not have, or with the wrong arguments, throws SDKError, as the
-// bridge to a missing method does. Tests read the calls, make the next call of a method fail and
-// replay any callback by name.
+// bridge to a missing method does. Tests read the latest calls, make the next call of a method fail
+// and replay any callback by name.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -67,7 +68,13 @@ public:
     static void SetLogSink(LogSink sink);
 
     // ---- test controls
+    // The calls are kept as a record of the latest ones only: a client that runs for hours calls
+    // the SDK at every change of its top view and for every analysis point.
+    static constexpr size_t kKeptCalls = 512;
+    // The latest calls (at most kKeptCalls), oldest first.
     static std::vector<SDKCall> Calls();
+    // Every call since the last ClearCalls or Reset, the ones no longer kept among them.
+    static uint64_t CallCount();
     // The method names of the calls, in order.
     static std::vector<std::string> Methods();
     static void ClearCalls();

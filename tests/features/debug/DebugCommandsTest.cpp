@@ -19,10 +19,15 @@
 #include "engine/rendering/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "features/cafe/model/CoffeeBuildConfig.h"
 #include "features/debug/DebugCommands.h"
 #include "features/debug/MemoryLooker.h"
 #include "ui/framework/Bundle.h"
+#include "ui/layers/BubbleTipsModel.h"
+#include "ui/layers/BubbleTipsView.h"
+#include "ui/layers/LayersFixture.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -534,6 +539,74 @@ TEST_F(DebugCommandsTest, SnapshotSaysWhyAPictureCannotBeWritten) {
     char signature[8] = {};
     png.read(signature, sizeof signature);
     EXPECT_EQ(std::string(signature, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+// The console's draw check over the views on the screen and the main UI's layers above them: a
+// bubble tip over a view is a pop-up over it (what it lies over is under it, not a text too faint
+// to read), and the tip's own text is checked as any view's.
+class DrawCheckCommandTest : public uitest::LayersTest {
+protected:
+    static constexpr int kCommittedTipsAsset = 604;
+    void SetUp() override {
+        LayersTest::SetUp();
+        testsupport::AddMainUILayerRows(mTables->Table("uiconfig.bytes"), kLoadingAsset, kDockAsset, kCommittedTipsAsset);
+        mViews->MainUILayers(kLoadingAsset, kDockAsset, kTipsAsset)
+            .Template(client::MainUI::GRAY_MATERIAL_ASSET_ID, "gray_material")
+            .Template(kCommittedTipsAsset, "uibubbletips", testsupport::SourceFile("data/Assets/ui/uibubbletips.json"));
+        Start();
+        ASSERT_TRUE(BuildLayers());
+        main()->RegisterUIModel();
+        ui()->Show("uimall_main", std::any());
+        ASSERT_TRUE(Built("uimall_main"));
+        // The view: a cream page with a dark label on it.
+        engine::GameObject* root = View("uimall_main")->uiDialog()->gameObject();
+        auto part = [root](const char* name) {
+            engine::GameObject* go = engine::GameObject::Create(name);
+            go->AddComponent<engine::RectTransform>()->SetParent(root->transform(), false);
+            return go;
+        };
+        auto* page = part("Page")->AddComponent<engine::Image>();
+        page->rectTransform()->SetAnchorMin({0, 0});
+        page->rectTransform()->SetAnchorMax({1, 1});
+        page->rectTransform()->SetSizeDelta({0, 0});
+        page->SetColor(engine::Color{0.95f, 0.92f, 0.85f, 1});
+        label = part("Label")->AddComponent<engine::Text>();
+        label->rectTransform()->SetSizeDelta({300, 60});
+        label->SetFontSize(30);
+        label->SetColor(engine::Color{0.15f, 0.1f, 0.08f, 1});
+        label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        label->SetText("Lenses");
+        commands = engine::GameObject::Create("console")->AddComponent<DebugCommands>();
+        commands->Init();
+    }
+    std::string DrawCheck() {
+        Frames(1);
+        testing::internal::CaptureStdout();
+        commands->Execute("drawcheck");
+        return testing::internal::GetCapturedStdout();
+    }
+    engine::Text* label = nullptr;
+    DebugCommands* commands = nullptr;
+};
+
+TEST_F(DrawCheckCommandTest, ABubbleTipIsAPopUpOverTheViewAndItsTextIsChecked) {
+    const std::string alone = DrawCheck();
+    EXPECT_NE(alone.find("drawcheck: view uimall_main not-shown=0\n"), std::string::npos) << "the label alone:\n" << alone;
+    client::BubbleTipsModel::Show("Your look is saved", {});
+    Frames(15, 1.0f / 30.0f);  // grown in
+    const std::vector<client::BubbleTips*> tips = main()->GetBubbleView()->shownTips();
+    ASSERT_EQ(tips.size(), 1u);
+    label->transform()->SetPosition(tips[0]->transform()->position());
+    const std::string under = DrawCheck();
+    EXPECT_NE(under.find("drawcheck: uimall_main frame="), std::string::npos) << "the top view heads the report:\n" << under;
+    EXPECT_NE(under.find(" under-views=1 "), std::string::npos) << under;
+    EXPECT_NE(under.find("drawcheck: view uimall_main not-shown=0\n"), std::string::npos) << under;
+    EXPECT_NE(under.find("drawcheck: view uibubbletips not-shown=0\n"), std::string::npos) << under;
+    // The tip's own text, too faint to read on its box, is the layer's fault.
+    for (engine::Text* text : tips[0]->gameObject()->GetComponentsInChildren<engine::Text>()) text->SetColor(engine::Color{0.3f, 0.3f, 0.3f, 1});
+    const std::string faint = DrawCheck();
+    EXPECT_NE(faint.find("drawcheck: view uibubbletips not-shown=1\n"), std::string::npos) << faint;
+    EXPECT_NE(faint.find("tip_content: \"Your look is saved\": too little contrast"), std::string::npos) << faint;
 }
 
 }  // namespace

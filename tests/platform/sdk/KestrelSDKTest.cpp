@@ -99,6 +99,32 @@ TEST_F(KestrelSDKTest, UnknownMethodsWrongArgumentsAndForcedFailuresThrow) {
     EXPECT_EQ(KestrelSDK::Methods().size(), 7u);
 }
 
+// A client that runs for hours calls the SDK at every change of its top view: only the latest
+// calls are kept, the count goes on, and a clear starts both afresh.
+TEST_F(KestrelSDKTest, KeepsOnlyTheLatestCalls) {
+    const int made = static_cast<int>(KestrelSDK::kKeptCalls) * 3 + 7;
+    for (int i = 0; i < made; ++i) {
+        if (i % 2 == 0) KestrelSDK::Call("SetFloatIconVisiable", {i % 4 == 0});
+        else KestrelSDK::HandheldVibrate();
+    }
+    const std::vector<platform::SDKCall> calls = KestrelSDK::Calls();
+    ASSERT_EQ(calls.size(), KestrelSDK::kKeptCalls);
+    // The first call made is SetAgentObjectName, in SetUp.
+    EXPECT_EQ(KestrelSDK::CallCount(), static_cast<uint64_t>(made) + 1);
+    // Oldest first, ending with the last one made (i = made - 1, an even one).
+    EXPECT_EQ(calls.back().Text(), "SetFloatIconVisiable(" + std::string((made - 1) % 4 == 0 ? "true" : "false") + ")");
+    EXPECT_EQ(calls[calls.size() - 2].method, "Handheld.Vibrate");
+    const int firstKept = made - static_cast<int>(KestrelSDK::kKeptCalls);
+    EXPECT_EQ(calls.front().method, firstKept % 2 == 0 ? "SetFloatIconVisiable" : "Handheld.Vibrate");
+    EXPECT_EQ(KestrelSDK::Methods().size(), KestrelSDK::kKeptCalls);
+    KestrelSDK::ClearCalls();
+    EXPECT_TRUE(KestrelSDK::Calls().empty());
+    EXPECT_EQ(KestrelSDK::CallCount(), 0u);
+    KestrelSDK::Call("StopVibrate", {});
+    EXPECT_EQ(KestrelSDK::Methods(), std::vector<std::string>{"StopVibrate"});
+    EXPECT_EQ(KestrelSDK::CallCount(), 1u);
+}
+
 TEST_F(KestrelSDKTest, CopyFileCopiesFromThePackageAndReportsFailures) {
     auto packaged = std::filesystem::path(mPackaged);
     std::filesystem::create_directories(packaged / "Configs");
