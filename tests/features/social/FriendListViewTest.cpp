@@ -273,6 +273,29 @@ TEST_F(FriendListViewTest, ADragAcrossARowUncoversItsRemoveButtonAndADragAlongTh
     EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0) << "snapped home by the button";
 }
 
+// The friend page's heading, its uid line and the count over the limit lie inside their panel,
+// clear of its border, and each shows.
+TEST_F(FriendListViewTest, TheFriendPagesHeadingAndCountsLieInsideTheirPanel) {
+    engine::Screen::SetResolution(1080, 1920);
+    FriendListView* view = OpenList({Friend("a")});
+    ASSERT_NE(view, nullptr);
+    GameObject* panel = view->GetItem("InfoNode");
+    ASSERT_NE(panel, nullptr);
+    const featuretest::ScreenBox inside = featuretest::BoxOf(panel);
+    const float margin = 24;  // the panel's border and some air
+    for (const char* part : {"TitleText", "IDLabel", "IDValueText", "FriendNumValueText", "Slash", "TotalValueText"}) {
+        SCOPED_TRACE(part);
+        GameObject* go = Global::GetGameObjectNoErrorLog(panel, part);
+        ASSERT_NE(go, nullptr);
+        const featuretest::ScreenBox box = featuretest::BoxOf(go);
+        EXPECT_GE(box.x0, inside.x0 + margin);
+        EXPECT_LE(box.x1, inside.x1 - margin);
+        EXPECT_GE(box.y0, inside.y0 + margin);
+        EXPECT_LE(box.y1, inside.y1 - margin);
+        EXPECT_EQ(featuretest::WhyNotSeen(go), "");
+    }
+}
+
 TEST_F(FriendListViewTest, CopyingTheUidGoesToTheClipboardWithATip) {
     GameObject::Create("s_kestrelsdk_agent")->AddComponent<KestrelSDKAgent>();
     FriendListView* view = OpenList();
