@@ -461,6 +461,34 @@ TEST_F(DrawAuditTest, ScrolledOutIsOnlyAlongTheListsAxisAndWithinItsReach) {
     EXPECT_EQ(r.texts, 5);
 }
 
+TEST_F(DrawAuditTest, ARowThatSlidesSidewaysInAListShowsWhatWaitsBesideItWithinItsReach) {
+    // A vertical list of 500 x 300 whose first row (500 x 100) slides sideways, when it scrolls
+    // along x, over a content `width` wide: a Remove button waits at 520 to 600 of it.
+    auto row = [this](bool slides, float width) {
+        List list = MakeList({640, 360}, {500, 300}, 900);
+        GameObject* cell = Box(list.content, "Cell", {640, 460}, {500, 100}, false);
+        GameObject* content = Box(cell, "Slide", {390 + width / 2, 460}, {width, 100}, false);
+        if (slides) {
+            auto* scroll = cell->AddComponent<engine::ScrollRect>();
+            scroll->SetVertical(false);
+            scroll->SetContent(content->rectTransform());
+        }
+        Label(content, "Name", {600, 460}, "Ren");
+        Label(content, "Remove", {950, 460}, "Remove", {80, 60});
+    };
+    Run({
+        {"a row that slides far enough to bring it in", [&] { row(true, 600); }, ""},
+        {"a row that does not slide", [&] { row(false, 600); },
+         "Remove: outside the viewport of View/List/Viewport across its list's axis"},
+        {"a row that slides, but not so far", [&] { row(true, 520); }, "Remove: beyond its list's reach"},
+    });
+    // Counted as scrolled out, as a list's rows below its fold are.
+    TearDown();
+    SetUp();
+    row(true, 600);
+    EXPECT_EQ(Check().scrolledOut, 1);
+}
+
 TEST_F(DrawAuditTest, AListWhoseViewportShowsLessThanOneCellIsNamed) {
     auto tasks = [this](float viewportHeight) {
         List list = MakeList({640, 360}, {600, viewportHeight}, 480);
@@ -571,7 +599,37 @@ TEST_F(DrawAuditTest, AnImageLaidOutToNothingOrAPictureOfNothingIsNamed) {
          "Avatar: a picture with nothing opaque"},
         {"an avatar's frame, opaque at its border", [&] { picture({100, 100}, Picture(100, 100, true)); }, ""},
         {"a bar's fill at nothing along its length", [&] { picture({0, 30}, Picture(8, 8, false)); }, ""},
+        // A view folds a list away by shrinking it to nothing: its backing, button and label go
+        // with it, hidden as an inactive list is, though each keeps its own size.
+        {"a list its view shrank to nothing, with its backing, button and label",
+         [&] {
+             GameObject* list = Box(canvas, "CardList", {640, 500}, {800, 300}, false);
+             engine::Image* backing = Cover(list, "Backing", {640, 500}, {800, 300});
+             backing->SetSprite(Picture(8, 8, false));
+             Cover(list, "Button", {640, 420}, {200, 80});
+             Label(list, "OK", {640, 420}, "OK", {200, 80});
+             list->transform()->SetLocalScale({0, 0, 0});
+             // Drawn where the list's button was, had it stayed.
+             Cover(canvas, "Panel", {640, 420}, {600, 200});
+         },
+         ""},
+        {"a list shrunk along its height alone", [&] {
+             GameObject* list = Box(canvas, "CardList", {640, 500}, {800, 300}, false);
+             Cover(list, "Backing", {640, 500}, {800, 300})->SetSprite(Picture(8, 8, false));
+             list->transform()->SetLocalScale({1, 0, 1});
+         }, ""},
     });
+    // What the feature tests ask of such a part says why it is not shown.
+    TearDown();
+    SetUp();
+    GameObject* list = Box(canvas, "CardList", {640, 500}, {800, 300}, false);
+    engine::Image* backing = Cover(list, "Backing", {640, 500}, {800, 300});
+    backing->SetSprite(Picture(8, 8, false));
+    Frames(1);
+    EXPECT_EQ(DrawAudit::WhyNotShown(backing->gameObject()), "");
+    list->transform()->SetLocalScale({0, 0, 0});
+    Frames(1);
+    EXPECT_EQ(DrawAudit::WhyNotShown(backing->gameObject()).rfind("scaled to nothing by ", 0), 0u) << DrawAudit::WhyNotShown(backing->gameObject());
     // A picture of nothing is the placeholder a view shows until its data is in.
     TearDown();
     SetUp();

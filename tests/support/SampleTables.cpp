@@ -735,11 +735,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1002).UInt32(3, 2).UInt32(4, 1103).UInt32(5, 5003)
         .UInt32(7, 4).UInt32(8, 1).UInt32(9, 1).UInt32(23, 9).Float(24, 1.0f).UInt32(30, 6).UInt32(51, 1)
         .UInt32(59, 1003);
-    // PICTURE: id 2, icon 3, icon_bkg 4, cg 5, cg_bkg 6: the sprites 15001 to 15012, four a picture.
+    // PICTURE: id 2, icon 3, icon_bkg 4, cg 5, cg_bkg 6: the sprites 15001 to 15012, four a picture,
+    // and its scale in the album's frames 9 at 1 (a picture at 0 has no size there).
     for (uint32_t picture = 0; picture < 3; ++picture) {
         const uint32_t sprite = 15001 + 4 * picture;
         tables.Table("picture.bytes").AddRow().UInt32(1, 1).UInt32(2, 5001 + picture).UInt32(3, sprite).UInt32(4, sprite + 1)
-            .UInt32(5, sprite + 2).UInt32(6, sprite + 3);
+            .UInt32(5, sprite + 2).UInt32(6, sprite + 3).Float(9, 1.0f);
     }
     // CHARALVCURVE: type 1, id 2, then the experience of level step n at field n + 2.
     auto& curve = tables.Table("charalvcurve.bytes").AddRow().UInt32(1, 1).UInt32(2, 1);

@@ -474,10 +474,25 @@ std::vector<Scroller> ScrollersOf(const Graphic* g, const Camera* camera, const 
 }
 
 // Whether a mask is the window a scroller moves its content through: a mask between a list's
-// content and its scroll view, or one above a carousel's pages.
+// content and its scroll view, one above a list that has none of its own (a row that slides
+// sideways within a list, seen through the list's viewport), or one above a carousel's pages.
 bool IsWindow(const GameObject* mask, const Scroller& s) {
-    if (s.carousel) return IsUnder(s.holder->transform(), mask->transform()) && mask != s.holder;
+    if (s.carousel || !s.masked) return IsUnder(s.holder->transform(), mask->transform()) && mask != s.holder;
     return IsUnder(mask->transform(), s.holder->transform());
+}
+
+// What a list shows its content through on the screen: its masked viewport, or else the mask
+// above it that is its window (or the screen).
+Rect ListWindow(const Scroller& s, const Rect& screen, const Rect* mask = nullptr) {
+    return Intersect(s.masked ? s.viewport : mask ? *mask : screen, screen);
+}
+
+// Whether a list's scrolling along an axis can bring a rectangle (where it lies now) into a
+// window: the content moves so far that the viewport stays within it (or it within the viewport).
+bool ReachableAlong(const Scroller& s, const Rect& r, const Rect& window, int axis) {
+    const float a = Hi(s.viewport, axis) - Hi(s.content, axis), b = Lo(s.viewport, axis) - Lo(s.content, axis);
+    const float dmin = std::min(a, b), dmax = std::max(a, b);
+    return !(Hi(r, axis) + dmax <= Lo(window, axis) + 0.01f || Lo(r, axis) + dmin >= Hi(window, axis) - 0.01f);
 }
 
 // Whether scrolling can bring a rectangle (where it lies now) into the scroller's window on the
@@ -499,17 +514,14 @@ bool Reachable(const Scroller& s, const Rect& r, const Rect& screen) {
         if (std::fabs(offset) >= reach || std::fabs(acrossOffset) > slack) return false;
         return Lo(r, axis) >= Lo(s.shownRect, axis) - reach && Hi(r, axis) <= Hi(s.shownRect, axis) + reach && !Apart(r, s.shownRect, across);
     }
-    const Rect window = Intersect(s.masked ? s.viewport : screen, screen);
+    const Rect window = ListWindow(s, screen);
     if (Empty(window)) return false;
     for (int axis = 0; axis < 2; ++axis) {
         if (!s.along[axis]) {
             if (Apart(r, window, axis)) return false;
             continue;
         }
-        // The content moves so far that the viewport stays within it (or it within the viewport).
-        const float a = Hi(s.viewport, axis) - Hi(s.content, axis), b = Lo(s.viewport, axis) - Lo(s.content, axis);
-        const float dmin = std::min(a, b), dmax = std::max(a, b);
-        if (Hi(r, axis) + dmax <= Lo(window, axis) + 0.01f || Lo(r, axis) + dmin >= Hi(window, axis) - 0.01f) return false;
+        if (!ReachableAlong(s, r, window, axis)) return false;
     }
     return true;
 }
@@ -754,6 +766,16 @@ bool NothingOpaque(const Step& s, TexelAlpha& texels) {
     return total >= 4 && seen * 200 < total;
 }
 
+// The object that a view shrinks to nothing to hide it (its scale 0 along an axis, itself or a
+// parent): what lies under it is hidden as an inactive object is, not laid out to nothing.
+const GameObject* ScaledAway(const Transform* t) {
+    for (; t; t = t->parent()) {
+        const Vector3 k = t->localScale();
+        if (std::fabs(k.x) < 1e-6f || std::fabs(k.y) < 1e-6f) return t->gameObject();
+    }
+    return nullptr;
+}
+
 // The canvas group that takes a graphic's alpha to 0.
 const GameObject* ZeroGroup(const Graphic* g) {
     for (Transform* t = g->transform(); t; t = t->parent()) {
@@ -806,6 +828,13 @@ constexpr BlankExemption kBlankExemptions[] = {
     {"AchievementTypeNode/TypeItem/ProgressText", "an achievement category with no reward waiting has no count"},
     // A card's page names the dish the card cooks; a card without one has none to name.
     {"uicard_info/OperationNode/TextDishName", "a card that cooks no dish has no dish name"},
+    // The serving screen's score counters write the player's bonus under the score, and write it
+    // blank when there is none.
+    {"uistage_serving/ScoreCardNode/ScoreCardAdd", "a card served without the player's bonus has no bonus line"},
+    {"uistage_serving/ScoreFoodNode/ScoreFoodAdd", "a dish served without the player's bonus has no bonus line"},
+    // A month card's days left, written blank while the card is not running.
+    {"UICharge_Monthly/MonthlyCard_1/RemainDaysText", "a month card not running has no days left"},
+    {"UICharge_Monthly/MonthlyCard_2/RemainDaysText", "a month card not running has no days left"},
 };
 
 std::string BlankExempt(const Text& text) {
@@ -843,11 +872,11 @@ public:
             if (!mRoots[r]) continue;
             const int root = static_cast<int>(r);
             for (Slider* s : mRoots[r]->GetComponentsInChildren<Slider>())
-                if (s->isActiveAndEnabled()) CheckSlider(*s, root);
+                if (s->isActiveAndEnabled() && !ScaledAway(s->transform())) CheckSlider(*s, root);
             for (Toggle* t : mRoots[r]->GetComponentsInChildren<Toggle>())
-                if (t->isActiveAndEnabled()) CheckToggle(*t, root);
+                if (t->isActiveAndEnabled() && !ScaledAway(t->transform())) CheckToggle(*t, root);
             for (ScrollRect* s : mRoots[r]->GetComponentsInChildren<ScrollRect>())
-                if (s->isActiveAndEnabled()) CheckList(*s, root);
+                if (s->isActiveAndEnabled() && !ScaledAway(s->transform())) CheckList(*s, root);
         }
         return std::move(mReport);
     }
@@ -901,14 +930,20 @@ private:
             visible = Intersect(visible, view);
         }
         for (const CanvasDrawing::MaskClip& m : step.masks) {
-            // The scroller whose window the mask is, if any.
-            const Scroller* windowOf = nullptr;
+            // The scrollers whose window the mask is, nearest first: along an axis, the nearest
+            // that moves along it (a row sliding sideways in a list that scrolls up and down).
+            std::vector<const Scroller*> windows;
             for (const Scroller& sc : scrollers)
-                if (!windowOf && IsWindow(m.object, sc)) windowOf = &sc;
-            const bool window = windowOf != nullptr;
+                if (IsWindow(m.object, sc)) windows.push_back(&sc);
+            const bool window = !windows.empty();
+            auto windowAlong = [&](int axis) -> const Scroller* {
+                for (const Scroller* w : windows)
+                    if (w->along[axis]) return w;
+                return nullptr;
+            };
             const std::string name = AuditPath(m.object);
             for (int axis = 0; axis < 2; ++axis) {
-                if (window && windowOf->along[axis]) continue;
+                if (windowAlong(axis)) continue;
                 if (Apart(visible, m.rect, axis))
                     return window ? "outside the viewport of " + name + " across its list's axis"
                                   : "masked: wholly outside the mask of " + name;
@@ -920,7 +955,20 @@ private:
             }
             for (int axis = 0; axis < 2 && window; ++axis)
                 if (Apart(visible, m.rect, axis)) {
-                    if (Reachable(*windowOf, whole, screen)) return "-";
+                    const Scroller* windowOf = windowAlong(axis) ? windowAlong(axis) : windows.front();
+                    // Each axis by the list that moves along it (a row sideways, its list up and down).
+                    bool reachable = true;
+                    if (windowOf->carousel) {
+                        reachable = Reachable(*windowOf, whole, screen);
+                    } else {
+                        for (int a = 0; a < 2 && reachable; ++a) {
+                            const Scroller* along = windowAlong(a);
+                            const Scroller& by = along && !along->carousel ? *along : *windowOf;
+                            const Rect win = ListWindow(by, screen, &m.rect);
+                            reachable = !Empty(win) && (along && !along->carousel ? ReachableAlong(by, whole, win, a) : !Apart(whole, win, a));
+                        }
+                    }
+                    if (reachable) return "-";
                     if (windowOf->carousel)
                         return "beyond the reach of the carousel of " + AuditPath(windowOf->holder) + ": no move brings it (" + Where(whole) +
                                ") into the window of " + name;
@@ -958,7 +1006,7 @@ private:
     }
 
     void CheckGraphic(Graphic* g, int root) {
-        if (g->color().a <= 0) return;
+        if (g->color().a <= 0 || ScaledAway(g->transform())) return;
         if (const Mask* own = g->GetComponent<Mask>(); own && own->MaskEnabled() && !own->showMaskGraphic()) return;
         const auto* text = dynamic_cast<const Text*>(g);
         std::string what;
@@ -1382,6 +1430,7 @@ std::string DrawAudit::WhyNotShown(const GameObject* part) {
     const Graphic* g = part ? part->GetComponent<Graphic>() : nullptr;
     if (!g) return "no graphic";
     if (!g->isActiveAndEnabled()) return "not active";
+    if (const GameObject* away = audit::ScaledAway(g->transform())) return "scaled to nothing by " + audit::AuditPath(away);
     const Report r = Check({part});
     for (const Finding& f : r.faults)
         if (f.object == part) return f.why;

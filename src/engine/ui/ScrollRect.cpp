@@ -4,6 +4,7 @@
 
 #include "engine/base/Mathf.h"
 #include "engine/base/Time.h"
+#include "engine/input/ExecuteEvents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -123,6 +124,20 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     if (eventData.button != InputButton::Left || !IsActive()) return;
+    // A view that moves along one axis hands a drag begun along the other to the view that holds
+    // it, for the rest of the drag: a row that slides sideways in a list that scrolls up and down.
+    if (mHorizontal != mVertical) {
+        const Vector2 d = eventData.position - eventData.pressPosition;
+        const bool across = mHorizontal ? std::fabs(d.y) > std::fabs(d.x) : std::fabs(d.x) > std::fabs(d.y);
+        Transform* up = transform()->parent();
+        GameObject* holder = across && up ? ExecuteEvents::GetEventHandler<IDragHandler>(up->gameObject()) : nullptr;
+        if (holder) {
+            eventData.pointerDrag = Ref<GameObject>(holder);
+            ExecuteEvents::Execute(holder, eventData, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+            ExecuteEvents::Execute(holder, eventData, &IBeginDragHandler::OnBeginDrag);
+            return;
+        }
+    }
     UpdateBounds();
     mPointerStartLocalCursor = {};
     RectTransformUtility::ScreenPointToLocalPointInRectangle(viewRect(), eventData.position, eventData.pressEventCamera(),

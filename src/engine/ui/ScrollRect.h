@@ -6,7 +6,9 @@
 // - Drag (left button or finger, past the event system's threshold): the content follows the
 //   pointer along the enabled axes. Past an edge, Elastic lets it go only by a rubber-band share
 //   of the overshoot (1 − 1 / (|overshoot| × 0.55 / view size + 1) of the view size), Clamped
-//   stops it at the edge, Unrestricted lets it go.
+//   stops it at the edge, Unrestricted lets it go. A view that moves along one axis hands a drag
+//   that begins along the other (farther across than along) to the nearest drag handler above it,
+//   which takes the whole drag: a list's row that slides sideways leaves the list its scrolling.
 // - After a drag (in LateUpdate, on real frame time t): an Elastic content past an edge springs
 //   back (a critically damped spring of `elasticity` seconds); otherwise, with inertia, it goes
 //   on at its velocity, which falls by decelerationRate^t (and stops below 1 unit per second).

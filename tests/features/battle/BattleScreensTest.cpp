@@ -23,7 +23,9 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/DrawAudit.h"
 #include "features/ControlsShown.h"
+#include "features/DrawnOver.h"
 #include "features/battle/BattleFixture.h"
 #include "features/battle/BattleServingAuncelStar.h"
 #include "features/battle/BattleServingSliderStar.h"
@@ -96,6 +98,8 @@ protected:
         mTables->Text(7210, "~~");
         mTables->Text(7200, "Guest").Text(7201, "one\ntwo\nthree").Text(7202, "Thanks.");
         mTables->Text(229, "Eloquence").Text(232, "Leave?").Text(96, "Score: ").Text(5101, "Meh.").Text(5103, "Superb!");
+        // Unit 15's requirements: colour and taste.
+        mTables->Text(15, "Colour").Text(17, "Taste");
     }
     client::UIBattleServing* Serving() { return Open<client::UIBattleServing>(UIPaths::UI_BATTLE_SERVING); }
     // The open serving screen's unit, without stepping; 0 when none.
@@ -343,6 +347,42 @@ TEST_F(BattleScreensTest, TheScoreBarsStarsLieOnTheBarAndShowTheirValue) {
     bar->SetStar(150, 320);
     Wait(1.2f);
     for (engine::Slider* star : stars) EXPECT_TRUE(full(star));
+}
+
+// What a player reads and taps on the serving screen shows on it: the guest's name on its plate,
+// the auto-play and requirement toggles with their state, the dish bar with its fill, each
+// requirement's button beside its backing rather than under it; and the card list that the view
+// folds away (to nothing, with its button) is hidden, not laid out to nothing.
+TEST_F(BattleScreensTest, TheServingScreensNamesTogglesAndBarsShowAndWhatItFoldsAwayIsHidden) {
+    engine::Screen::SetResolution(1080, 1920);
+    struct Case {
+        uint32_t stage;
+        std::vector<std::string> parts;
+    };
+    for (const Case& c : {Case{10, {"m_text_name", "AutoPlay", "PropertyItem_0", "PropertyItem_1", "CardListBg", "ScoreCardAdd"}},
+                          Case{11, {"m_text_name", "AutoPlay", "FoodSlider", "CardListBgFood"}}}) {
+        SCOPED_TRACE(c.stage);
+        ASSERT_NO_FATAL_FAILURE(EnterStage(c.stage));
+        auto* screen = Serving();
+        ASSERT_NE(screen, nullptr);
+        client::BattleServingTalks* talks = screen->GetBattleServingTalks();
+        auto bag = std::make_shared<client::Bundle>();
+        bag->SetValue("type", 0u).SetValue("storyGroupId", std::vector<uint32_t>{40});
+        talks->SetData(bag);
+        talks->OnButtonClick(talks->GetTalkBg());
+        if (c.stage == 10) screen->UpdateScore(42, 0, client::CoffeeShopBattleConfig::EventType::CARD);
+        if (c.stage == 11) screen->UpdateScore(60, 0, client::CoffeeShopBattleConfig::EventType::FOOD);
+        Wait(1.2f);
+        std::vector<std::string> faults;
+        for (const auto& f : engine::DrawAudit::Check({screen->gameObject()}).faults)
+            for (const std::string& part : c.parts)
+                if (f.path.find("/" + part) != std::string::npos && f.why.find("nothing opaque") == std::string::npos)
+                    faults.push_back(f.path + ": " + f.why);
+        EXPECT_EQ(faults, std::vector<std::string>{});
+        EXPECT_EQ(featuretest::WhyNotSeen(screen->GetItem("m_text_name")), "");
+        ui()->Close(UIPaths::UI_BATTLE_SERVING);
+        ASSERT_TRUE(StepUntil([&] { return !IsOpen(UIPaths::UI_BATTLE_SERVING); }));
+    }
 }
 
 class BattleScreensMarginTest : public BattleScreensTest {

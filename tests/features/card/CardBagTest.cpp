@@ -16,6 +16,9 @@
 #include "features/card/CardFilter.h"
 #include "features/card/CardNetFixture.h"
 #include "features/DrawnOver.h"
+#include "features/LaidOut.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/DrawAudit.h"
 #include "features/player/CardUtility.h"
 #include "ui/framework/UIAssetSpecify.h"
 #include "features/card/CardBagFilterView.h"
@@ -326,6 +329,39 @@ TEST_F(CardBagViewTest, ALargeCardShowsItsPictureFrameAndTextsAndTheMiddleOneIts
             EXPECT_EQ(featuretest::DrawnOver(part(p.c_str())), std::vector<std::string>{}) << p << " is drawn over";
         }
     }
+}
+
+// The carousel's row runs from its content's origin, a third into the view where slot 2 sits:
+// every card's cell lies on the content, so a drag brings each to the middle, and the draw check
+// counts the ones beside the view as scrolled out, never as beyond the row's reach.
+TEST_F(CardBagViewTest, EveryCarouselCardLiesOnTheRowADragMoves) {
+    GiveBag({Card(1, 100, 1, 5), Card(2, 200, 1, 9), Card(3, 100, 1, 2), Card(4, 200, 1, 3)});
+    auto* view = OpenBag();
+    ASSERT_NE(view, nullptr);
+    auto& cells = view->GetCardPage()->mDicBigCardItemGO;
+    ASSERT_TRUE(Wait([&] { return cells.size() >= 4; }, 1));
+    engine::GameObject* carousel = view->GetItem(view->GetItem("CardsPage"), "ScrollView_Big");
+    ASSERT_NE(carousel, nullptr);
+    engine::RectTransform* content = carousel->GetComponent<engine::ScrollRect>()->content();
+    const featuretest::ScreenBox row = featuretest::BoxOf(content->gameObject());
+    const float pitch = featuretest::BoxOf(carousel).x1 / 6 - featuretest::BoxOf(carousel).x0 / 6;
+    for (uint32_t sid = 1; sid <= 4; ++sid) {
+        SCOPED_TRACE(sid);
+        engine::GameObject* cell = LargeCellOf(cells, sid);
+        ASSERT_NE(cell, nullptr);
+        const featuretest::ScreenBox box = featuretest::BoxOf(cell);
+        EXPECT_GE(box.x0, row.x0 - 1) << "on the row";
+        EXPECT_LE(box.x1, row.x1 + 1) << "on the row";
+    }
+    // The row reaches on beyond the last card by the pitch of two slots and two thirds of a card.
+    engine::GameObject* last = LargeCellOf(cells, view->GetCardPage()->mListItem.back()->sid);
+    const float centre = (featuretest::BoxOf(last).x0 + featuretest::BoxOf(last).x1) / 2;
+    EXPECT_GT(row.x1 - centre, 2 * pitch);
+    // (The fixture's pictures are blank: only where the cells lie is asked of the check.)
+    for (const auto& f : engine::DrawAudit::Check({view->gameObject()}).faults)
+        if (f.path.find("ScrollView_Big") != std::string::npos) {
+            EXPECT_EQ(f.why.find("reach"), std::string::npos) << f.path << ": " << f.why;
+        }
 }
 
 TEST_F(CardBagViewTest, TheFragmentPageRebuildsOnShowingFilterChangesAndCompoundsOnly) {

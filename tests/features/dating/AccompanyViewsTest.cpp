@@ -1,6 +1,7 @@
 // The outing's views on their committed templates: the event board, the event dialogs, the date
 // list, the summary cell, the preparation view and the in-progress view.
 #include "features/dating/AccompanyFixture.h"
+#include "features/LaidOut.h"
 
 #include <cstdlib>
 #include <functional>
@@ -358,6 +359,49 @@ TEST_F(AccompanyViewsTest, TheSummaryCellWritesItsTimesAndRebuildsItsRewards) {
     // A cell outside a board ignores touches.
     Click(prepare, "CellBg");
     EXPECT_TRUE(mReports.empty());
+}
+
+// The summary cell's rewards stand side by side in its row, each an icon with its name and no
+// count (the cell shows the kinds of reward, not their amounts): in the preparation view and in
+// the view of the outing under way, which share the cell.
+TEST_F(AccompanyViewsTest, TheSummaryCellsRewardsStandSideBySideWithoutACount) {
+    auto* prepare = MakePrepare(Param(1));
+    ASSERT_NE(prepare, nullptr);
+    GiveInfo(1, {1});
+    pb::PBGetAccompanyInfoACK running;
+    running.status = 4;
+    running.event_id = 6;
+    running.left_time = 150;
+    running.available_times = 3;
+    Push(running);
+    StepUntil([] { return false; }, 10);
+    ASSERT_TRUE(IsOpen(UIPaths::UIAccompany_InProgress));
+    auto* underWay = Open<client::UIDialog>(UIPaths::UIAccompany_InProgress);
+    ASSERT_NE(underWay, nullptr);
+    struct Case {
+        client::UIDialog* view;
+        size_t rewards;
+    };
+    for (const Case& c : {Case{prepare, 3}, Case{underWay, 1}}) {
+        SCOPED_TRACE(c.rewards);
+        engine::GameObject* row = c.view->GetItem("Rewards");
+        ASSERT_NE(row, nullptr);
+        const std::vector<engine::GameObject*> cells = Copies(c.view, "RewardTemplate");
+        ASSERT_EQ(cells.size(), c.rewards);
+        const featuretest::ScreenBox inside = featuretest::BoxOf(row);
+        for (size_t i = 0; i < cells.size(); ++i) {
+            SCOPED_TRACE(i);
+            const featuretest::ScreenBox box = featuretest::BoxOf(cells[i]);
+            EXPECT_GE(box.x0, inside.x0 - 0.5f);
+            EXPECT_LE(box.x1, inside.x1 + 0.5f);
+            if (i > 0) {
+                EXPECT_GE(box.x0, featuretest::BoxOf(cells[i - 1]).x1 - 0.5f) << "beside the one before";
+            }
+            EXPECT_NE(client::accompanyview::Child(cells[i], "RewardIcon"), nullptr);
+            EXPECT_NE(client::accompanyview::Child(cells[i], "RewardName"), nullptr);
+            EXPECT_EQ(client::accompanyview::Child(cells[i], "RewardCount"), nullptr) << "no count to show";
+        }
+    }
 }
 
 TEST_F(AccompanyViewsTest, ThePreparationViewShowsBothLabelRowsAndReportsItsButtons) {

@@ -21,6 +21,7 @@
 #include "features/lobbystate/RedDotModel.h"
 #include "features/phone/PhoneSystemView.h"
 #include "features/reddot/RedDotComp.h"
+#include "features/DrawnOver.h"
 #include "features/ShownCells.h"
 #include "protocol/messages/ActivityMessages.h"
 #include "support/ModuleLocks.h"
@@ -256,6 +257,39 @@ TEST_F(CompanionAlbumViewsTest, ThePlacesFillTheFirstTabsAndTheSelectedPlaceStac
     ASSERT_NE(Cell(view, 1), nullptr);
     EXPECT_TRUE(Shown(Cell(view, 0), "EventOpen"));
     EXPECT_EQ(Cell(view, 2), nullptr);
+}
+
+// A place tab shows one of its halves: "On" while it is the selected place, "Off" otherwise; each
+// shown label is seen, none printed over the other half's. The progress chest's count, slash and
+// total stand apart.
+TEST_F(CompanionAlbumViewsTest, EachPlaceTabShowsTheHalfOfItsStateAndTheChestsNumbersStandApart) {
+    engine::Screen::SetResolution(1080, 1920);
+    PushNora();
+    auto* view = ShowEvents(11);
+    ASSERT_NE(view, nullptr);
+    for (int selected : {0, 1}) {
+        SCOPED_TRACE(selected);
+        Tab(view, selected)->GetComponent<engine::Toggle>()->SetIsOn(true);
+        Wait(0.2f);
+        ASSERT_EQ(view->GetNowSelectIndex(), selected);
+        // (The layout shows the first two tabs.)
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            engine::GameObject* on = client::accompanyview::Child(Tab(view, i), "On");
+            engine::GameObject* off = client::accompanyview::Child(Tab(view, i), "Off");
+            ASSERT_TRUE(on && off);
+            EXPECT_EQ(on->activeInHierarchy(), i == selected);
+            EXPECT_EQ(off->activeInHierarchy(), i != selected);
+            engine::GameObject* shown = i == selected ? on : off;
+            for (const char* label : {"Label", "Label (1)"})
+                EXPECT_EQ(featuretest::WhyNotSeen(client::accompanyview::Child(shown, label)), "") << label;
+        }
+    }
+    for (const char* part : {"ChestIcon_3_ValueText", "ChestIcon_3_TotalText"}) {
+        engine::GameObject* number = view->GetItem(part);
+        ASSERT_NE(number, nullptr) << part;
+        EXPECT_EQ(featuretest::WhyNotSeen(number), "") << part;
+    }
 }
 
 TEST_F(CompanionAlbumViewsTest, ACompletedEventReplaysWithItsChoicesAndAnUncompletedOneShowsTheTip) {

@@ -21,7 +21,10 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Text.h"
+#include "features/DrawnOver.h"
 #include "features/FeatureHooks.h"
+#include "features/player/IconFactory.h"
+#include "features/LaidOut.h"
 #include "features/shop/GiftBagData.h"
 #include "features/shop/GiftBagModel.h"
 #include "features/shop/GiftBagView.h"
@@ -87,7 +90,13 @@ protected:
         gifts(kGiftBagTwelve, 12, 60);
         gifts(kGiftBagFive, 5, 60);
         gifts(kGiftBagSix, 6, 60);
+        // The reward's icon as the client makes it, with its name under it: RESOURCEITEM 4, coins.
+        mTables->Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 4u}, {3, 804u}});
+        mTables->Text(804, "Coins");
+        for (auto [asset, name] : {std::pair<int, const char*>{4499, "IconItem"}, {4547, "IconItem300"}})
+            mViews->Template(asset, name, testsupport::SourceFile(std::string("data/Assets/ui/icons/") + name + ".json"));
         Start();
+        Icon::IconFactory::Init();
         ASSERT_NO_FATAL_FAILURE(testsupport::LoginToLoopback(
             mPackaged, mServer,
             [this](const testsupport::GameFrame& frame) {
@@ -314,6 +323,32 @@ TEST_F(GiftBagTest, TheViewMarksClaimedCurrentAndComingGifts) {
     ASSERT_TRUE(Wait([&] { return CountDown(view, 2) == "00:09:45"; }, 3));
     mNow += kGiftBagTime;
     ASSERT_TRUE(Wait([&] { return Marks(view, 2) == "CF"; }, 3));
+}
+
+// Each gift's item shows its name, and the band under it (claimed, claim, or the count-down)
+// lies below that name, not over it.
+TEST_F(GiftBagTest, EachGiftsNameShowsAboveItsBand) {
+    engine::Screen::SetResolution(1080, 1920);
+    PushAndWait({{kGiftBagThree, 2, 10}}, 1);
+    GiftBagView* view = OpenGroup(kGiftBagThree);
+    ASSERT_NE(view, nullptr);
+    Wait([] { return false; }, 0.5f);
+    struct Case {
+        uint32_t gift;
+        const char* band;
+    };
+    for (const Case& c : {Case{1, "Received"}, Case{2, "TimeBG"}}) {
+        SCOPED_TRACE(c.gift);
+        engine::GameObject* node = view->CellNode(c.gift);
+        ASSERT_NE(node, nullptr);
+        engine::Transform* name = GameActor::FindChildTransform(node->transform(), "Name");
+        engine::Transform* band = GameActor::FindChildTransform(node->transform(), c.band);
+        ASSERT_TRUE(name && band);
+        ASSERT_TRUE(band->gameObject()->activeInHierarchy());
+        EXPECT_EQ(featuretest::WhyNotSeen(name->gameObject()), "");
+        EXPECT_GE(featuretest::BoxOf(name->gameObject()).y0, featuretest::BoxOf(band->gameObject()).y1 - 0.5f) << "above the band";
+        EXPECT_EQ(featuretest::WhyNotSeen(band->Find("Text")->gameObject()), "");
+    }
 }
 
 TEST_F(GiftBagTest, TheGridGrowsByARowForEveryFiveGiftsPastTheFirstRow) {

@@ -19,7 +19,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/DrawnOver.h"
 #include "features/FeatureHooks.h"
+#include "features/LaidOut.h"
 #include "features/player/UserDataModel.h"
 #include "features/shop/MonthCardData.h"
 #include "features/shop/MonthCardModel.h"
@@ -215,6 +217,29 @@ TEST_F(MonthCardViewTest, PanelsShowTheBenefitsPricesAndTheDaysANoticeLeaves) {
         EXPECT_TRUE(BuyOn(view, "MonthlyCard_2"));
     }
     EXPECT_EQ(Lines(view, "MonthlyCard_1").size(), 3u) << "refreshes build no more lines";
+}
+
+// The benefit lines are copies of one line: the panel's layout stacks them top-down, each whole
+// and apart from the next, and the draw check finds nothing over them.
+TEST_F(MonthCardViewTest, TheBenefitLinesStandOneBelowTheOther) {
+    MonthCardView* view = OpenCards();
+    ASSERT_NE(view, nullptr);
+    Wait([] { return false; }, 0.2f);
+    engine::GameObject* content = Find(view->GetItem("MonthlyCard_1"), "Content");
+    ASSERT_NE(content, nullptr);
+    std::vector<engine::GameObject*> lines;
+    for (int i = 0; i < content->transform()->childCount(); ++i)
+        if (content->transform()->GetChild(i)->gameObject()->activeSelf()) lines.push_back(Find(content->transform()->GetChild(i)->gameObject(), "Text"));
+    ASSERT_EQ(lines.size(), 3u);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(TextOf(lines[i]));
+        const featuretest::ScreenBox box = featuretest::BoxOf(lines[i]);
+        EXPECT_GT(box.y1 - box.y0, 10) << "a line's height";
+        if (i > 0) {
+            EXPECT_LE(box.y1, featuretest::BoxOf(lines[i - 1]).y0 + 0.5f) << "below the line before";
+        }
+        EXPECT_EQ(featuretest::WhyNotSeen(lines[i]), "");
+    }
 }
 
 TEST_F(MonthCardViewTest, YuanbaoEqualToThePriceAsksAndAYesBuysTheCardsGood) {

@@ -15,6 +15,11 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/rendering/Shader.h"
 #include "engine/base/Application.h"
+#include "engine/PointerDriver.h"
+#include "engine/ui/DrawAudit.h"
+#include "engine/ui/ScrollRect.h"
+#include "features/DrawnOver.h"
+#include "features/LaidOut.h"
 #include "engine/rendering/ScreenDrawing.h"
 #include "engine/rendering/Sprite.h"
 #include "support/ScreenInk.h"
@@ -204,6 +209,94 @@ TEST_F(FriendListViewTest, APushedRowSlidesHomeAfterTwoSecondsAndSnapsBackOnARef
     Click(box, "ButtonYes");
     ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::DELETE) == 1; }, 10));
     EXPECT_EQ(Sent<pb::PBFriendOperateREQ>("PBFriendOperateREQ").back()->friends, std::vector<std::string>{"a"});
+}
+
+// A friend row's Remove button waits beside the row, outside the list's viewport; a drag across
+// the row pushes it aside to uncover the button, while a drag up and down still scrolls the list.
+TEST_F(FriendListViewTest, ADragAcrossARowUncoversItsRemoveButtonAndADragAlongTheListScrollsIt) {
+    engine::Screen::SetResolution(1080, 1920);
+    std::vector<std::shared_ptr<pb::PBFriend>> friends;
+    for (const char* uid : {"a", "b", "c", "d", "e", "f", "g"}) friends.push_back(Friend(uid));
+    FriendListView* view = OpenList(friends);
+    ASSERT_NE(view, nullptr);
+    GameObject* list = view->GetItem("ScrollViewContacts");
+    auto* listContent = list->GetComponent<engine::ScrollRect>()->content();
+    const featuretest::ScreenBox viewport = featuretest::BoxOf(Global::GetGameObjectNoErrorLog(list, "Viewport"));
+    // The recycled list may give the row another cell after a scroll: found afresh each time.
+    auto rowOf = [&](const std::string& name) -> GameObject* {
+        for (GameObject* cell : Cells(view, "ScrollViewContacts"))
+            if (TextIn(cell, "NameText") == name) return cell;
+        return nullptr;
+    };
+    auto nameOf = [](GameObject* row) {
+        return engine::PointerDriver::ScreenPointOf(Global::GetGameObjectNoErrorLog(row, "NameText")->rectTransform());
+    };
+    auto slideOf = [](GameObject* row) { return Global::GetGameObjectNoErrorLog(row, "IndividualContent")->GetComponent<engine::RectTransform>(); };
+    engine::PointerDriver finger;
+
+    // Up and down on a row: the list scrolls, the row stays where it is.
+    GameObject* row = rowOf("Friend a");
+    ASSERT_NE(row, nullptr);
+    const float top = listContent->anchoredPosition().y;
+    finger.Drag(nameOf(row), nameOf(row) + engine::Vector2{0, 300}, 8);
+    StepUntil([] { return false; }, 2);
+    EXPECT_GT(listContent->anchoredPosition().y, top + 100) << "the list scrolled";
+    EXPECT_FLOAT_EQ(slideOf(row)->anchoredPosition().x, 0);
+    list->GetComponent<engine::ScrollRect>()->StopMovement();
+    listContent->SetAnchoredPosition({listContent->anchoredPosition().x, top});
+    StepUntil([] { return false; }, 1);
+
+    row = rowOf("Friend a");
+    ASSERT_NE(row, nullptr);
+    auto* content = slideOf(row);
+    GameObject* remove = Global::GetGameObjectNoErrorLog(row, "ButtonDelete");
+    ASSERT_TRUE(content && remove);
+    auto faultsOnRow = [&] {
+        std::vector<std::string> out;
+        for (const auto& f : engine::DrawAudit::Check({view->gameObject()}).faults)
+            if (f.path.find("ButtonDelete") != std::string::npos) out.push_back(f.path + ": " + f.why);
+        return out;
+    };
+    EXPECT_GE(featuretest::BoxOf(remove).x0, viewport.x1 - 1) << "waiting beside the row";
+    EXPECT_EQ(faultsOnRow(), std::vector<std::string>{}) << "within the row's reach: no fault";
+
+    finger.Drag(nameOf(row), nameOf(row) + engine::Vector2{-400, 0}, 8);
+    StepUntil([] { return false; }, 1);
+    EXPECT_LT(content->anchoredPosition().x, -150) << "pushed aside";
+    EXPECT_FLOAT_EQ(listContent->anchoredPosition().y, top) << "the list stays";
+    const featuretest::ScreenBox shown = featuretest::BoxOf(remove);
+    EXPECT_GE(shown.x0, viewport.x0);
+    EXPECT_LE(shown.x1, viewport.x1 + 1) << "the Remove button is in the viewport";
+    EXPECT_EQ(featuretest::WhyNotSeen(remove), "");
+    finger.Tap(remove);
+    auto* box = Open<MsgBoxView>(MsgBoxView::VIEW_NAME);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(TextOf(box, "MainText"), "Remove Friend a?");
+    Click(box, "ButtonNo");
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0) << "snapped home by the button";
+}
+
+// The friend page's heading, its uid line and the count over the limit lie inside their panel,
+// clear of its border, and each shows.
+TEST_F(FriendListViewTest, TheFriendPagesHeadingAndCountsLieInsideTheirPanel) {
+    engine::Screen::SetResolution(1080, 1920);
+    FriendListView* view = OpenList({Friend("a")});
+    ASSERT_NE(view, nullptr);
+    GameObject* panel = view->GetItem("InfoNode");
+    ASSERT_NE(panel, nullptr);
+    const featuretest::ScreenBox inside = featuretest::BoxOf(panel);
+    const float margin = 24;  // the panel's border and some air
+    for (const char* part : {"TitleText", "IDLabel", "IDValueText", "FriendNumValueText", "Slash", "TotalValueText"}) {
+        SCOPED_TRACE(part);
+        GameObject* go = Global::GetGameObjectNoErrorLog(panel, part);
+        ASSERT_NE(go, nullptr);
+        const featuretest::ScreenBox box = featuretest::BoxOf(go);
+        EXPECT_GE(box.x0, inside.x0 + margin);
+        EXPECT_LE(box.x1, inside.x1 - margin);
+        EXPECT_GE(box.y0, inside.y0 + margin);
+        EXPECT_LE(box.y1, inside.y1 - margin);
+        EXPECT_EQ(featuretest::WhyNotSeen(go), "");
+    }
 }
 
 TEST_F(FriendListViewTest, CopyingTheUidGoesToTheClipboardWithATip) {

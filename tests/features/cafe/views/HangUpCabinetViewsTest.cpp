@@ -24,6 +24,7 @@
 #include "engine/ui/Toggle.h"
 #include "features/ControlsShown.h"
 #include "features/DrawnOver.h"
+#include "features/LaidOut.h"
 #include "features/cafe/CafeFixture.h"
 #include "features/cafe/views/Cafe_HangUpView.h"
 #include "features/cafe/views/Cafe_HangUp_AmountView.h"
@@ -220,6 +221,35 @@ TEST_F(HangUpCabinetViewsTest, TheGridShowsOpenPlacesThenOneLockedCellPerLevelTo
     EXPECT_EQ(view->nowCapBoardPageIndex, 0);
     EXPECT_EQ(CabinetTextOf(CabinetFind(view->gameObject(), "text_capacity")), "2/20");
     EXPECT_EQ(CabinetTextOf(CabinetFind(view->gameObject(), "TextLV")), "1");
+}
+
+// A locked cell's line stays inside its grey slot, written as long as the package writes it
+// (this fixture's own text is short).
+TEST_F(HangUpCabinetViewsTest, ALockedCellsLineStaysInsideItsSlot) {
+    Cabinet(1, {Food(kCake, 2, 1)});
+    auto* view = OpenView<Cafe_HangUpView>("UICafe_HangUp", {});
+    ASSERT_NE(view, nullptr);
+    int locked = 0;
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        GameObject* cell = Cell(view, std::to_string(i));
+        ASSERT_NE(cell, nullptr);
+        GameObject* slot = CabinetFind(cell, "ImageInvalid");
+        if (!CabinetShown(slot)) continue;
+        ++locked;
+        GameObject* line = CabinetFind(cell, "TextInvalid");
+        auto* text = line->GetComponent<engine::Text>();
+        text->SetText("Opens at cabinet level " + std::to_string(i));
+        Step([] { return false; }, 0.1f);
+        const featuretest::ScreenBox inside = featuretest::BoxOf(slot), box = featuretest::BoxOf(line);
+        EXPECT_GE(box.x0, inside.x0 - 0.5f);
+        EXPECT_LE(box.x1, inside.x1 + 0.5f);
+        EXPECT_GE(box.y0, inside.y0 - 0.5f);
+        EXPECT_LE(box.y1, inside.y1 + 0.5f);
+        // Wrapped at its width, its lines fit its height.
+        EXPECT_LE(text->preferredHeight(), line->GetComponent<engine::RectTransform>()->rect().height);
+    }
+    EXPECT_GT(locked, 0);
 }
 
 TEST_F(HangUpCabinetViewsTest, AnEmptyCellOnTheSecondPageOpensTheChoiceForItsPosition) {
