@@ -61,14 +61,6 @@ constexpr float kEdgeSlack = 2.0f;
 // A letter counts as covered from this many of its sixteen sample points on: an icon's corner
 // over a letter's edge is not yet a letter lost.
 constexpr int kCoveredPoints = 2;
-// The contrast ratio a text needs against what lies round its strokes, as the Web's accessibility
-// guidelines measure it ((L1 + 0.05) / (L2 + 0.05) of relative luminances). Those ask 3:1 of large
-// text for readers with weak sight; the check asks what a player plainly cannot read. The game's
-// labels are large and mostly bold, on a phone held close: the sample palette's white labels on
-// coloured buttons stand between 2.3 and 2.9:1 and read at a glance, while grey on brown (1.1:1),
-// a label 18 of 255 off its page (1.2:1) or white on pale pink (1.7:1) read as ghosts. Below 2:1,
-// then, a text is too faint; the constant is the one place to tighten it.
-constexpr float kMinContrast = 2.0f;
 
 // ------------------------------------------------------------------ geometry
 
@@ -583,19 +575,7 @@ std::string LetterText(const Text& text, const std::vector<Letter>& letters, con
     return Quoted(TextGenerator::Encode(cps.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1))));
 }
 
-float Luminance(const Color& c) {
-    auto lin = [](float v) {
-        v = std::clamp(v, 0.0f, 1.0f);
-        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
-
-float Median(std::vector<float>& v) {
-    if (v.empty()) return 0;
-    std::nth_element(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
+float Luminance(const Color& c) { return DrawAudit::RelativeLuminance(c); }
 
 // The lowest contrast of a text's letters against what lies round their strokes on the screen,
 // letter by letter: the pixels its own glyphs paint (drawn again alone, in a mask) against those
@@ -649,12 +629,16 @@ float LowestContrast(const Step& step, const std::vector<Letter>& letters, const
                 if (near) ring.push_back(Luminance(ScreenDrawing::Pixel(x + ox, y + oy)));
             }
         if (ink.size() < 3 || ring.size() < 3) continue;
-        // Against the ring's quarter farthest from the strokes: an outline or a shadow round the
-        // letters is what sets them off, though the page shows beyond it.
-        const float a = Median(ink);
+        // The strokes' quarter farthest from the ring against the ring's quarter farthest from
+        // the strokes: the core of the strokes is the colour the text is drawn in (its soft edges
+        // blend into the page, the more so the smaller the text), and an outline or a shadow
+        // round the letters is what sets them off, though the page shows beyond it.
         std::sort(ring.begin(), ring.end());
+        std::sort(ink.begin(), ink.end());
         const float mid = ring[ring.size() / 2];
-        const float b2 = a >= mid ? ring[ring.size() / 4] : ring[ring.size() * 3 / 4];
+        const bool lighter = ink[ink.size() / 2] >= mid;
+        const float a = lighter ? ink[ink.size() * 3 / 4] : ink[ink.size() / 4];
+        const float b2 = lighter ? ring[ring.size() / 4] : ring[ring.size() * 3 / 4];
         const float ratio = (std::max(a, b2) + 0.05f) / (std::min(a, b2) + 0.05f);
         if (!any || ratio < lowest) {
             lowest = ratio;
@@ -1099,12 +1083,12 @@ private:
         // Readable: its strokes stand out from what lies round them.
         size_t worst = 0;
         const float contrast = LowestContrast(step, letters, screen, worst);
-        if (contrast > 0 && contrast < kMinContrast) {
+        if (contrast > 0 && contrast < DrawAudit::kMinContrast) {
             char ratio[64];
             std::snprintf(ratio, sizeof ratio, "%.1f:1", static_cast<double>(contrast));
             Fault(text.gameObject(), root, what,
                   std::string("too little contrast: ") + ratio + " against what lies under " + LetterText(text, letters, {worst}) +
-                      " (" + Pixels(kMinContrast) + ":1 wanted)");
+                      " (" + Pixels(DrawAudit::kMinContrast) + ":1 wanted)");
         }
     }
 
@@ -1423,6 +1407,19 @@ uint64_t DrawAudit::Signature() {
         }
     }
     return h;
+}
+
+float DrawAudit::RelativeLuminance(const Color& c) {
+    auto lin = [](float v) {
+        v = std::clamp(v, 0.0f, 1.0f);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+float DrawAudit::ContrastRatio(const Color& a, const Color& b) {
+    const float la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 }  // namespace engine
