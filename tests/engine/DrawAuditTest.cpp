@@ -138,6 +138,26 @@ TEST_F(DrawAuditTest, ATextInPlainSightIsShownAndCounted) {
     EXPECT_EQ(Only(r), "");
 }
 
+// The ratio is the Web's accessibility guidelines' (L1 + 0.05) / (L2 + 0.05) of the colours'
+// relative luminances: 21:1 for black and white, 1:1 for a colour on itself, 4.5:1 for the grey
+// #767676 on white; alpha plays no part.
+TEST(DrawAuditContrast, TheRatioIsThatOfRelativeLuminances) {
+    const Color white{1, 1, 1, 1}, black{0, 0, 0, 1}, grey{0x76 / 255.0f, 0x76 / 255.0f, 0x76 / 255.0f, 1};
+    const struct {
+        Color a, b;
+        float ratio;
+    } cases[] = {
+        {white, black, 21.0f},
+        {black, white, 21.0f},
+        {grey, grey, 1.0f},
+        {grey, white, 4.54f},
+        {Color{1, 1, 1, 0.2f}, black, 21.0f},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(DrawAudit::ContrastRatio(c.a, c.b), c.ratio, 0.01f);
+    EXPECT_NEAR(DrawAudit::RelativeLuminance(Color{1, 0, 0, 1}), 0.2126f, 1e-4f);
+    EXPECT_NEAR(DrawAudit::RelativeLuminance(Color{0, 1, 0, 1}), 0.7152f, 1e-4f);
+}
+
 TEST_F(DrawAuditTest, EachWayOfNotShowingATextIsNamed) {
     Run({
         {"under a canvas group at 0",
@@ -398,26 +418,6 @@ TEST_F(DrawAuditTest, ATextTooFaintForWhatLiesUnderItIsNamed) {
          },
          ""},
     });
-}
-
-// The ratio is the Web's accessibility guidelines' (L1 + 0.05) / (L2 + 0.05) of the colours'
-// relative luminances: 21:1 for black and white, 1:1 for a colour on itself, 4.5:1 for the grey
-// #767676 on white; alpha plays no part.
-TEST(DrawAuditContrast, TheRatioIsThatOfRelativeLuminances) {
-    const Color white{1, 1, 1, 1}, black{0, 0, 0, 1}, grey{0x76 / 255.0f, 0x76 / 255.0f, 0x76 / 255.0f, 1};
-    const struct {
-        Color a, b;
-        float ratio;
-    } cases[] = {
-        {white, black, 21.0f},
-        {black, white, 21.0f},
-        {grey, grey, 1.0f},
-        {grey, white, 4.54f},
-        {Color{1, 1, 1, 0.2f}, black, 21.0f},
-    };
-    for (const auto& c : cases) EXPECT_NEAR(DrawAudit::ContrastRatio(c.a, c.b), c.ratio, 0.01f);
-    EXPECT_NEAR(DrawAudit::RelativeLuminance(Color{1, 0, 0, 1}), 0.2126f, 1e-4f);
-    EXPECT_NEAR(DrawAudit::RelativeLuminance(Color{0, 1, 0, 1}), 0.7152f, 1e-4f);
 }
 
 // A row the list has scrolled out of its viewport is counted, not failed, while scrolling can

@@ -577,6 +577,12 @@ std::string LetterText(const Text& text, const std::vector<Letter>& letters, con
 
 float Luminance(const Color& c) { return DrawAudit::RelativeLuminance(c); }
 
+float Median(std::vector<float>& v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 // The lowest contrast of a text's letters against what lies round their strokes on the screen,
 // letter by letter: the pixels its own glyphs paint (drawn again alone, in a mask) against those
 // within two pixels of them that they do not paint (the page under it, or its outline). 0 when no
@@ -629,14 +635,14 @@ float LowestContrast(const Step& step, const std::vector<Letter>& letters, const
                 if (near) ring.push_back(Luminance(ScreenDrawing::Pixel(x + ox, y + oy)));
             }
         if (ink.size() < 3 || ring.size() < 3) continue;
-        // The strokes' quarter farthest from the ring against the ring's quarter farthest from
-        // the strokes: the core of the strokes is the colour the text is drawn in (its soft edges
-        // blend into the page, the more so the smaller the text), and an outline or a shadow
-        // round the letters is what sets them off, though the page shows beyond it.
-        std::sort(ring.begin(), ring.end());
+        // The strokes' quarter farthest from the ring against the ring's quarter farthest from the
+        // strokes. A thin stroke that falls between two pixels paints both in part, and where it
+        // falls moves with the screen's size: its own colour is where it paints most. An outline
+        // or a shadow round the letters is what sets them off, though the page shows beyond it.
         std::sort(ink.begin(), ink.end());
+        std::sort(ring.begin(), ring.end());
         const float mid = ring[ring.size() / 2];
-        const bool lighter = ink[ink.size() / 2] >= mid;
+        const bool lighter = Median(ink) >= mid;
         const float a = lighter ? ink[ink.size() * 3 / 4] : ink[ink.size() / 4];
         const float b2 = lighter ? ring[ring.size() / 4] : ring[ring.size() * 3 / 4];
         const float ratio = (std::max(a, b2) + 0.05f) / (std::min(a, b2) + 0.05f);
