@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """tools/template_colours.py on a copy of a sample template with colours planted in every spelling
-it respells: each becomes the one spelling (and a near-duplicate its palette colour), nothing else
-in the file changes, a second run changes nothing, and --check names what it would change.
+it respells: each becomes the one spelling (and a near-duplicate or a moved colour its palette
+colour), nothing else in the file changes, a second run changes nothing, and --check names what it
+would change.
 
     template_colours_test.py <source folder>
 """
@@ -42,6 +43,9 @@ PLANTS = [
     ((["image_mask"], "Image"), [0, 0, 0, 0], "#00000000"),
     ((["Panel"], "Image"), [1, 1, 1, 0.5], "#FFFFFF80"),
     ((["Panel", "ButtonMinus"], "Image"), "#f1e0c980", "#F1E1CC80"),
+    # Palette colours that moved to a deeper tone: the old value becomes the new one, at its alpha.
+    ((["Panel", "Button"], "Image"), "#E07B54", "#D36A44"),
+    ((["Panel", "ButtonPlus"], "Image"), "#8db58080", "#6F966380"),
 ]
 
 with tempfile.TemporaryDirectory() as d:

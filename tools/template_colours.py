@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Spells every colour of the view templates one way, and folds near-duplicates into their palette
-colour (docs/templates.md).
+"""Spells every colour of the view templates one way, and folds near-duplicates and colours the
+palette has moved into their palette colour (docs/templates.md).
 
     tools/template_colours.py [folder]       rewrites the templates under folder (data/Assets/ui)
     tools/template_colours.py --check [folder]  lists what it would change; exit 1 if anything
@@ -29,6 +29,17 @@ FOLDS = {
     "#F4ECF8": "#F2EDF7",
 }
 
+# Palette colours that moved to a deeper tone, so that their labels read on them (white on the
+# buttons, the card views' green gains on their panels): a template from a branch made before the
+# move is respelled into the palette as it is now.
+MOVED = {
+    "#E07B54": "#D36A44",  # coral, the main button's face
+    "#8DB580": "#6F9663",  # sage, the second button's face
+    "#668F5A": "#547A4A",  # second-rim, its lower edge
+    "#E88759": "#D96B3E",  # tangerine, the shop's buttons
+    "#4C9E5C": "#3F8A4E",  # jade, the card views' gains
+}
+
 # A colour field and its value: a quoted "#..." or a list of numbers (over several lines).
 FIELD = re.compile(r'("[A-Za-z_]*[Cc]olor"\s*:\s*)("#[0-9A-Fa-f]*"|\[[-0-9.eE,\s]*\])')
 
@@ -48,6 +59,7 @@ def spell(value):
         channels.append(255)
     rgb = "#%02X%02X%02X" % tuple(channels[:3])
     rgb = FOLDS.get(rgb, rgb)
+    rgb = MOVED.get(rgb, rgb)
     return rgb if channels[3] == 255 else rgb + "%02X" % channels[3]
 
 

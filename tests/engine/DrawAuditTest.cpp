@@ -140,6 +140,26 @@ TEST_F(DrawAuditTest, ATextInPlainSightIsShownAndCounted) {
     EXPECT_EQ(Only(r), "");
 }
 
+// The ratio is the Web's accessibility guidelines' (L1 + 0.05) / (L2 + 0.05) of the colours'
+// relative luminances: 21:1 for black and white, 1:1 for a colour on itself, 4.5:1 for the grey
+// #767676 on white; alpha plays no part.
+TEST(DrawAuditContrast, TheRatioIsThatOfRelativeLuminances) {
+    const Color white{1, 1, 1, 1}, black{0, 0, 0, 1}, grey{0x76 / 255.0f, 0x76 / 255.0f, 0x76 / 255.0f, 1};
+    const struct {
+        Color a, b;
+        float ratio;
+    } cases[] = {
+        {white, black, 21.0f},
+        {black, white, 21.0f},
+        {grey, grey, 1.0f},
+        {grey, white, 4.54f},
+        {Color{1, 1, 1, 0.2f}, black, 21.0f},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(DrawAudit::ContrastRatio(c.a, c.b), c.ratio, 0.01f);
+    EXPECT_NEAR(DrawAudit::RelativeLuminance(Color{1, 0, 0, 1}), 0.2126f, 1e-4f);
+    EXPECT_NEAR(DrawAudit::RelativeLuminance(Color{0, 1, 0, 1}), 0.7152f, 1e-4f);
+}
+
 TEST_F(DrawAuditTest, EachWayOfNotShowingATextIsNamed) {
     Run({
         {"under a canvas group at 0",
@@ -368,10 +388,26 @@ TEST_F(DrawAuditTest, ATextTooFaintForWhatLiesUnderItIsNamed) {
         {"a dark label on the page",
          [this] { Label(canvas, "Hint", {640, 360}, "Tap to continue")->SetColor(kInk); },
          ""},
+        // The colour of a text's strokes is read from their core, not from their soft edges
+        // blended into the face: white on a faded orange (1.74:1 by their colours) reads 1.7:1.
+        {"a white label on a faded orange button",
+         [this] {
+             Cover(canvas, "Button", {640, 360}, {400, 80})->SetColor(Color{0.94f, 0.72f, 0.66f, 1});
+             Label(canvas, "Text", {640, 360}, "Collect")->SetColor(Color{1, 1, 1, 1});
+         },
+         "Text: too little contrast: 1.7:1"},
         {"a white label on an orange button",
          [this] {
              Cover(canvas, "Button", {640, 360}, {400, 80})->SetColor(Color{0.89f, 0.47f, 0.33f, 1});
              Label(canvas, "Text", {640, 360}, "Collect")->SetColor(Color{1, 1, 1, 1});
+         },
+         ""},
+        {"a small white label on a green button",
+         [this] {
+             Cover(canvas, "Button", {640, 360}, {160, 60})->SetColor(Color{0x8D / 255.0f, 0xB5 / 255.0f, 0x80 / 255.0f, 1});
+             engine::Text* text = Label(canvas, "Text", {640, 360}, "Collect", {160, 60});
+             text->SetColor(Color{1, 1, 1, 1});
+             text->SetFontSize(22);
          },
          ""},
         {"a white label on the page, set off by a dark outline",

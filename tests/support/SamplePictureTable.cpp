@@ -35,7 +35,7 @@ std::vector<SamplePicture> MakePictureTable() {
     // A mail's mark in the mail box: not read yet, bright; read, muted; with a star while it holds
     // attachments.
     add("ui/mail/unread.png", 120, 120, 0xF2B93BFF, TableShape::Rounded, "\u2709", 0xFFFFFFFF);
-    add("ui/mail/unread_attach.png", 120, 120, 0xE07B54FF, TableShape::Rounded, "\u2709\u2605", 0xFFFFFFFF);
+    add("ui/mail/unread_attach.png", 120, 120, 0xD36A44FF, TableShape::Rounded, "\u2709\u2605", 0xFFFFFFFF);
     add("ui/mail/read_attach.png", 120, 120, 0xE3CFB8FF, TableShape::Rounded, "\u2709\u2605", 0x7A5A44FF);
     add("ui/mail/read.png", 120, 120, 0xE3CFB8FF, TableShape::Rounded, "\u2709", 0x7A5A44FF);
     // The dishes' pictures (a card's dish, the serving plate): the coffee cake, the berry tart and
@@ -44,7 +44,7 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/food/berry_tart.png", 100, 100, 0xE88AA8FF, TableShape::Circle, "\u2740", 0xFFF8EEFF);
     add("ui/food/iced_latte.png", 100, 100, 0x6FA8DCFF, TableShape::Circle, "\u2744", 0xFFF8EEFF);
     // The cafe's guide, the friend list's first row.
-    add("ui/icons/guide.png", 120, 120, 0x8DB580FF, TableShape::Circle, "D", 0xFFFFFFFF);
+    add("ui/icons/guide.png", 120, 120, 0x6F9663FF, TableShape::Circle, "D", 0xFFFFFFFF);
     // Leo's portrait in the dating choice.
     add("ui/dating/leo_portrait.png", 240, 320, 0xB8A0E0FF, TableShape::Rounded, "L", 0xFFFFFFFF);
     // The story's backgrounds by time of day and the TV's promotions.
@@ -212,8 +212,8 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/common/wallpaper.png", 270, 480, 0xF6EBDDFF, TableShape::Stripes, "", 0xF0E2CFFF);
     add("ui/common/panel.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0xC9A27EFF);
     add("ui/common/cell.png", 64, 64, 0xFFFCF6FF, TableShape::Panel, "", 0xE0C6A6FF);
-    add("ui/common/button_main.png", 96, 64, 0xE07B54FF, TableShape::Button, "", 0xB0573AFF);
-    add("ui/common/button_second.png", 96, 64, 0x8DB580FF, TableShape::Button, "", 0x668F5AFF);
+    add("ui/common/button_main.png", 96, 64, 0xD36A44FF, TableShape::Button, "", 0xB0573AFF);
+    add("ui/common/button_second.png", 96, 64, 0x6F9663FF, TableShape::Button, "", 0x547A4AFF);
     add("ui/common/button_plain.png", 96, 64, 0xF5E6D2FF, TableShape::Button, "", 0xC9AB8AFF);
     add("ui/common/frame.png", 64, 64, 0xB98558FF, TableShape::Frame);
     add("ui/common/frame_chosen.png", 64, 64, 0xF0B640FF, TableShape::Frame);
@@ -242,9 +242,9 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/cards/button.png", 220, 80, 0x6F5A9AFF, TableShape::Rounded);
     add("ui/cards/panel.png", 360, 240, 0xFFFFFFC8, TableShape::Rounded);
     add("ui/shop/cell_bg.png", 300, 360, 0xFFFBF2FF, TableShape::Rounded);
-    add("ui/shop/button.png", 220, 80, 0xE8875AFF, TableShape::Rounded);
+    add("ui/shop/button.png", 220, 80, 0xD96B3EFF, TableShape::Rounded);
     add("ui/shop/tab.png", 200, 70, 0xF6E3C8FF, TableShape::Rounded);
-    add("ui/draw/button.png", 220, 120, 0xB48CE8FF, TableShape::Rounded);
+    add("ui/draw/button.png", 220, 120, 0x9575CCFF, TableShape::Rounded);
     add("ui/draw/glow.png", 360, 360, 0xFFFFFF50, TableShape::Circle);
     add("ui/draw/glow_top.png", 360, 360, 0xF2C14E80, TableShape::Circle);
     add("ui/draw/chest.png", 80, 80, 0xE8B84AFF, TableShape::Rounded, "\u2726", 0xFFFFFFFF);
@@ -264,10 +264,10 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/phone/call_accept.png", 160, 160, 0x5DBB63FF, TableShape::Circle, "\u260E", 0xFFFFFFFF);
     add("ui/phone/call_hangup.png", 160, 160, 0xE25B45FF, TableShape::Circle, "\u2716", 0xFFFFFFFF);
     add("ui/phone/bubble_other.png", 64, 64, 0xFFFFFFFF, TableShape::Panel, "", 0xE0C6A6FF);
-    add("ui/phone/bubble_self.png", 64, 64, 0xB9E3A6FF, TableShape::Panel, "", 0x8DB580FF);
+    add("ui/phone/bubble_self.png", 64, 64, 0xB9E3A6FF, TableShape::Panel, "", 0x6F9663FF);
     add("ui/phone/call_panel.png", 64, 64, 0x3B2A20D0, TableShape::Rounded);
     add("ui/phone/tab.png", 96, 64, 0xF1E1CCFF, TableShape::Pill);
-    add("ui/phone/tab_on.png", 96, 64, 0xE07B54FF, TableShape::Pill);
+    add("ui/phone/tab_on.png", 96, 64, 0xD36A44FF, TableShape::Pill);
     // Nothing: what a card's picture, frame and marks show until their own pictures are in.
     add("ui/cards/empty.png", 8, 8, 0x00000000, TableShape::Flat);
     // The card pages and results, the shop's popups and the draw's results (uicard_info,
@@ -288,7 +288,7 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/icons/tip.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
     // The activity screen's banners (uievent_main): the spring fair and its rewards.
     add("ui/activity/banner_fair.png", 600, 200, 0xF08A5DFF, TableShape::Rounded, "Spring fair", 0xFFFFFFFF);
-    add("ui/activity/banner_rewards.png", 600, 200, 0x8DB580FF, TableShape::Rounded, "Fair rewards", 0xFFFFFFFF);
+    add("ui/activity/banner_rewards.png", 600, 200, 0x6F9663FF, TableShape::Rounded, "Fair rewards", 0xFFFFFFFF);
     // The dress-up's two values: cherry lips and auburn hair.
     add("ui/makeup/lips_cherry.png", 100, 100, 0xF6D3DFFF, TableShape::Rounded, "\u2764", 0xC2446EFF);
     add("ui/makeup/hair_auburn.png", 100, 100, 0xF5D7A8FF, TableShape::Rounded, "\u2740", 0xA0522DFF);

@@ -61,14 +61,6 @@ constexpr float kEdgeSlack = 2.0f;
 // A letter counts as covered from this many of its sixteen sample points on: an icon's corner
 // over a letter's edge is not yet a letter lost.
 constexpr int kCoveredPoints = 2;
-// The contrast ratio a text needs against what lies round its strokes, as the Web's accessibility
-// guidelines measure it ((L1 + 0.05) / (L2 + 0.05) of relative luminances). Those ask 3:1 of large
-// text for readers with weak sight; the check asks what a player plainly cannot read. The game's
-// labels are large and mostly bold, on a phone held close: the sample palette's white labels on
-// coloured buttons stand between 2.3 and 2.9:1 and read at a glance, while grey on brown (1.1:1),
-// a label 18 of 255 off its page (1.2:1) or white on pale pink (1.7:1) read as ghosts. Below 2:1,
-// then, a text is too faint; the constant is the one place to tighten it.
-constexpr float kMinContrast = 2.0f;
 
 // ------------------------------------------------------------------ geometry
 
@@ -595,13 +587,7 @@ std::string LetterText(const Text& text, const std::vector<Letter>& letters, con
     return Quoted(TextGenerator::Encode(cps.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1))));
 }
 
-float Luminance(const Color& c) {
-    auto lin = [](float v) {
-        v = std::clamp(v, 0.0f, 1.0f);
-        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
-    };
-    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
-}
+float Luminance(const Color& c) { return DrawAudit::RelativeLuminance(c); }
 
 float Median(std::vector<float>& v) {
     if (v.empty()) return 0;
@@ -1151,12 +1137,12 @@ private:
         // Readable: its strokes stand out from what lies round them.
         size_t worst = 0;
         const float contrast = LowestContrast(step, letters, screen, worst);
-        if (contrast > 0 && contrast < kMinContrast) {
+        if (contrast > 0 && contrast < DrawAudit::kMinContrast) {
             char ratio[64];
             std::snprintf(ratio, sizeof ratio, "%.1f:1", static_cast<double>(contrast));
             Fault(text.gameObject(), root, what,
                   std::string("too little contrast: ") + ratio + " against what lies under " + LetterText(text, letters, {worst}) +
-                      " (" + Pixels(kMinContrast) + ":1 wanted)");
+                      " (" + Pixels(DrawAudit::kMinContrast) + ":1 wanted)");
         }
     }
 
@@ -1502,6 +1488,19 @@ uint64_t DrawAudit::Signature() {
         mix(static_cast<uint64_t>(step.unlanded));
     }
     return h;
+}
+
+float DrawAudit::RelativeLuminance(const Color& c) {
+    auto lin = [](float v) {
+        v = std::clamp(v, 0.0f, 1.0f);
+        return v <= 0.04045f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * lin(c.r) + 0.7152f * lin(c.g) + 0.0722f * lin(c.b);
+}
+
+float DrawAudit::ContrastRatio(const Color& a, const Color& b) {
+    const float la = RelativeLuminance(a), lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
 }
 
 }  // namespace engine

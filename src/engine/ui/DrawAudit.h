@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Math.h"
+
 namespace engine {
 
 class GameObject;
@@ -53,6 +55,20 @@ public:
         std::vector<Finding> faults;
     };
     static Report Check(const std::vector<const GameObject*>& roots);
+
+    // The contrast a text needs against what lies round its strokes on the screen: the ratio of
+    // the Web's accessibility guidelines, (L1 + 0.05) / (L2 + 0.05) of relative luminances,
+    // between the core of its strokes and the ring round them. Below 2:1 a text reads as a ghost:
+    // white on a faded button (1.7:1), a label 18 of 255 off its page (1.2:1), grey on brown. The
+    // guidelines' 3:1 for large text is what the sample palette's faces and inks are chosen to
+    // (docs/templates.md; the test of the templates holds them to it), but the screen cannot be
+    // held to it: the blog prints a player's name in its own light blue ("59A7E4FF", 2.6:1 on a
+    // white cell) inside a body in dark grey ("454545FF"), and no face sets both off at 3:1; and a
+    // small label's thin strokes, their edges blended into the face, measure below the ratio of
+    // their colours (white at 15 pixels on a button at 3.5:1 measures 2.5:1).
+    static constexpr float kMinContrast = 2.0f;
+    static float RelativeLuminance(const Color& c);  // of its red, green and blue (alpha aside)
+    static float ContrastRatio(const Color& a, const Color& b);
 
     // What lies over an object's own graphic where the screen shows it (a text's letters, a
     // picture's drawn pixels): each graphic drawn after it that is not transparent there, by path;

@@ -1,8 +1,10 @@
 // The view templates under data/Assets/ui keep to the rules of docs/templates.md, which the test
 // reads from that page: every colour is a palette colour, in its one spelling; a picture with a
 // sliced border is drawn sliced; a label that lies on one of the faces (a panel, a cell, a button)
-// drawn in its own colours is in one of that face's inks; and the faces' own pictures are in the
-// palette's colours. A copy of a real template with one planted change fails the rule it breaks.
+// drawn in its own colours is in one of that face's inks, and each of those inks reads on the face
+// as the draw check measures contrast; a coloured button stays that readable when disabled; and the
+// faces' own pictures are in the palette's colours. A copy of a real template with one planted
+// change fails the rule it breaks.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/DrawAudit.h"
 #include "support/SamplePictures.h"
 #include "support/TempDir.h"
 
@@ -38,6 +41,7 @@ struct RulesShape {
     std::string name;
     int64_t sprite = 0;
     std::string picture;  // the PNG under Assets/ its sprite draws
+    std::string face;     // "#RRGGBB" of that picture's fill; "" when it has none
     std::set<std::string> labels;
 };
 
@@ -130,8 +134,49 @@ RulesBook ReadRulesBook(const fs::path& page, const fs::path& assets) {
             const RulesJson d = RulesJson::parse(testsupport::ReadFile(assets / file->second), nullptr, false);
             shape.picture = d["image"].get<std::string>();
         }
+        for (const testsupport::SamplePicture& p : testsupport::SamplePictures())
+            if (p.file == shape.picture && (p.fill & 0xFF) != 0) {
+                char fill[8];
+                std::snprintf(fill, sizeof fill, "#%06X", p.fill >> 8);
+                shape.face = fill;
+            }
     }
     return book;
+}
+
+// The contrast each face's inks keep on it: 3:1, what the Web's accessibility guidelines ask of large
+// text. The draw check names what is fainter still on the screen (DrawAudit::kMinContrast).
+constexpr float kInkContrast = 3.0f;
+
+engine::Color RulesColour(const std::string& hex) {
+    auto channel = [&](size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f; };
+    return {channel(1), channel(3), channel(5), hex.size() == 9 ? channel(7) : 1.0f};
+}
+
+std::string RulesRatio(float ratio) {
+    char s[32];
+    std::snprintf(s, sizeof s, "%.2f:1", static_cast<double>(ratio));
+    return s;
+}
+
+// Each face's inks against its colour, as the draw check measures contrast: a label in an ink the
+// page allows on a face reads on it, "shape: why" for each that does not.
+std::vector<std::string> FaceInkBreaches(const RulesBook& book) {
+    std::vector<std::string> breaches;
+    for (const RulesShape& shape : book.shapes) {
+        if (shape.labels.empty()) continue;
+        if (shape.face.empty()) {
+            breaches.push_back(shape.name + ": carries labels but its picture has no fill to read them on");
+            continue;
+        }
+        for (const std::string& ink : shape.labels) {
+            const float ratio = engine::DrawAudit::ContrastRatio(RulesColour(shape.face), RulesColour(ink));
+            if (ratio < kInkContrast)
+                breaches.push_back(shape.name + ": its ink " + book.palette.at(ink) + " stands at " + RulesRatio(ratio) + " on its face " +
+                                   shape.face + ", below " + RulesRatio(kInkContrast));
+        }
+    }
+    return breaches;
 }
 
 // The one spelling of a colour: "#RRGGBB" opaque, "#RRGGBBAA" otherwise, upper-case hex.
@@ -234,7 +279,47 @@ private:
         return nullptr;
     }
 
+    // A button on a face whose labels are lighter than it (white on coral) keeps them readable
+    // when disabled: its disabled tint is opaque, so the face darkens rather than fading to the
+    // page under it, and the face so tinted still sets each light ink off.
+    void DisabledLook(const RulesJson& node, const std::string& path) {
+        const RulesJson* button = Component(node, {"Button"});
+        const RulesJson* image = Component(node, {"Image"});
+        if (!button || !image || !image->contains("fields")) return;
+        const RulesJson& fields = (*image)["fields"];
+        if (!fields.contains("sprite") || !fields["sprite"].is_number_integer()) return;
+        if (fields.contains("color") && fields["color"] != "#FFFFFF") return;
+        auto shape = mShapes.find(fields["sprite"].get<int64_t>());
+        if (shape == mShapes.end() || shape->second->face.empty()) return;
+        const engine::Color face = RulesColour(shape->second->face);
+        std::vector<std::string> light;
+        for (const std::string& ink : shape->second->labels)
+            if (engine::DrawAudit::RelativeLuminance(RulesColour(ink)) > engine::DrawAudit::RelativeLuminance(face)) light.push_back(ink);
+        if (light.empty()) return;
+        const RulesJson* own = button->contains("fields") ? &(*button)["fields"] : nullptr;
+        if (!own || !own->contains("disabledColor")) {
+            Breach(path + " Button", "a button on the " + shape->second->name + " face with light labels and no disabledColor: disabled, it fades under them");
+            return;
+        }
+        const RulesJson& tint = (*own)["disabledColor"];
+        // (A colour spelled otherwise or off the palette is a breach of its own.)
+        if (!tint.is_string() || !RulesSpelled(tint.get<std::string>()) || !mBook.palette.count(tint.get<std::string>().substr(0, 7))) return;
+        if (tint.get<std::string>().size() != 7) {
+            Breach(path + " Button", "disabledColor " + tint.get<std::string>() + " is translucent: disabled, the button fades under its labels");
+            return;
+        }
+        const engine::Color t = RulesColour(tint.get<std::string>());
+        const engine::Color dimmed{face.r * t.r, face.g * t.g, face.b * t.b, 1};
+        for (const std::string& ink : light) {
+            const float ratio = engine::DrawAudit::ContrastRatio(dimmed, RulesColour(ink));
+            if (ratio < kInkContrast)
+                Breach(path + " Button", "disabled, its face under disabledColor " + tint.get<std::string>() + " and its ink " + mBook.palette.at(ink) +
+                                             " stand at " + RulesRatio(ratio));
+        }
+    }
+
     void Nodes(const RulesJson& node, std::vector<const RulesJson*>& chain, const std::string& path) {
+        DisabledLook(node, path);
         if (node.contains("components")) {
             for (const RulesJson& c : node["components"]) {
                 const std::string type = c.value("type", std::string());
@@ -339,6 +424,26 @@ TEST(TemplateRules, ThePagesPaletteAndShapesAreWholeAndTheShapesPicturesAreInThe
     }
 }
 
+TEST(TemplateRules, EachFacesInksReadOnIt) {
+    const RulesBook& book = SampleRules();
+    ASSERT_TRUE(book.errors.empty()) << RulesJoined(book.errors);
+    EXPECT_TRUE(FaceInkBreaches(book).empty()) << RulesJoined(FaceInkBreaches(book));
+    // Planted: the main button's face in the mid-tone coral it once had, on which its white and
+    // cream labels stand at 2.9 and 2.8 to 1; and a pale green ink allowed on the cream panel.
+    RulesBook planted = book;
+    for (RulesShape& s : planted.shapes)
+        if (s.sprite == 19406) s.face = "#E07B54";
+        else if (s.sprite == 19402) s.labels.insert("#8DB580");
+    planted.palette.emplace("#8DB580", "pale-sage");
+    const std::vector<std::string> breaches = FaceInkBreaches(planted);
+    ASSERT_EQ(breaches.size(), 3u) << RulesJoined(breaches);
+    EXPECT_EQ(breaches[0], "panel: its ink pale-sage stands at 2.20:1 on its face #FFF8EE, below 3.00:1");
+    EXPECT_EQ(breaches[1].rfind("button-main: its ink ", 0), 0u) << breaches[1];
+    EXPECT_NE(RulesJoined(breaches).find("button-main: its ink white stands at 2.95:1 on its face #E07B54"), std::string::npos)
+        << RulesJoined(breaches);
+    EXPECT_NE(RulesJoined(breaches).find("button-main: its ink cream stands at 2.79:1"), std::string::npos) << RulesJoined(breaches);
+}
+
 TEST(TemplateRules, EveryTemplateKeepsToThePaletteItsSlicedPicturesAndItsFacesInks) {
     size_t files = 0;
     const std::vector<std::string> breaches = TemplateBreaches(SampleRules(), RulesSource() / "data" / "Assets" / "ui", &files);
@@ -377,7 +482,7 @@ TEST(TemplateRules, APlantedChangeInACopyOfATemplateFailsTheRuleItBreaksAndANear
     const RulesJson original = RulesJson::parse(testsupport::ReadFile(real), nullptr, false);
     ASSERT_TRUE(original.is_object()) << real;
     const std::vector<std::string> panel{"Panel"}, panelLabel{"Panel", "CommonText"}, plainFace{"Panel", "ButtonMinus"},
-        plainLabel{"Panel", "ButtonMinus", "ButtonMinusLabel"}, mainLabel{"Panel", "Button", "Text"};
+        plainLabel{"Panel", "ButtonMinus", "ButtonMinusLabel"}, mainFace{"Panel", "Button"}, mainLabel{"Panel", "Button", "Text"};
     const struct {
         const char* what;
         std::vector<RulesPlant> plants;
@@ -392,11 +497,17 @@ TEST(TemplateRules, APlantedChangeInACopyOfATemplateFailsTheRuleItBreaksAndANear
         {"a white label on a plain button", {{plainLabel, "Text", "color", "#FFFFFF"}}, "a label in #FFFFFF on the button-plain face"},
         {"the ink on the main button", {{mainLabel, "Text", "color", "#4A3426"}}, "a label in #4A3426 on the button-main face"},
         {"a white label on the panel", {{panelLabel, "Text", "color", "#FFFFFF"}}, "a label in #FFFFFF on the panel face"},
+        {"the main button with no disabled look", {{mainFace, "Button", "disabledColor", nullptr}}, "with light labels and no disabledColor"},
+        {"the main button fading when disabled", {{mainFace, "Button", "disabledColor", "#D9D0C680"}}, "disabledColor #D9D0C680 is translucent"},
         // Near ones: the ink half transparent; a cream label on the main button; a white label on
-        // a plain button that the view tints dark (the face is no longer in its own colours).
+        // a plain button that the view tints dark (the face is no longer in its own colours); the
+        // main button dimmed in another opaque colour; a plain button, whose dark labels keep on
+        // its faded face, with no disabled look of its own.
         {"the ink half transparent", {{panelLabel, "Text", "color", "#4A342680"}}, ""},
         {"a cream label on the main button", {{mainLabel, "Text", "color", "#FFF8EE"}}, ""},
         {"a white label on a tinted plain button", {{plainFace, "Image", "color", "#8A5A44"}, {plainLabel, "Text", "color", "#FFFFFF"}}, ""},
+        {"the main button dimmed in another opaque colour", {{mainFace, "Button", "disabledColor", "#B9AFA4"}}, ""},
+        {"a plain button with dark labels and no disabled look", {{plainFace, "Button", "disabledColor", nullptr}}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -404,7 +515,11 @@ TEST(TemplateRules, APlantedChangeInACopyOfATemplateFailsTheRuleItBreaksAndANear
         for (const RulesPlant& p : c.plants) {
             RulesJson* fields = RulesFields(planted, p.node, p.component);
             ASSERT_NE(fields, nullptr) << "no " << p.component << " at " << p.node.back() << " in " << real;
-            (*fields)[p.field] = p.value;
+            if (p.value.is_null()) {
+                if (fields->is_object()) fields->erase(p.field);
+            } else {
+                (*fields)[p.field] = p.value;
+            }
         }
         testsupport::TempDir dir;
         testsupport::WriteFile(dir / "UIBuyItemConfirm.json", planted.dump(1));

@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "features/DrawnOver.h"
 #include "features/FeatureHooks.h"
 #include "features/player/UserDataModel.h"
 #include "features/shop/ChannelGiftMeizuView.h"
@@ -248,6 +249,13 @@ TEST_F(ChargePagesTest, AnUnboughtFundOffersOnlyItsPurchaseThroughTheServersCons
         EXPECT_EQ(TextAt(cell->_buttonCollectText.get()), "Collect");
         EXPECT_FALSE(ButtonOn(cell->_buttonCollect.get()));
     }
+    // Disabled, a step's button dims rather than fading to the page: its white "Collect" still
+    // reads on it once the tint has settled, as does the purchase button's label.
+    Frames(30);
+    for (FundRewardNode* cell : Cells(view)) EXPECT_EQ(featuretest::WhyNotSeen(cell->_buttonCollectText.get()), "");
+    engine::Transform* buyLabel = view->_buttonBuy->transform()->Find("Text");
+    ASSERT_NE(buyLabel, nullptr);
+    EXPECT_EQ(featuretest::WhyNotSeen(buyLabel->gameObject()), "");
     EXPECT_TRUE(ButtonOn(view->_buttonBuy.get()));
     ASSERT_NO_FATAL_FAILURE(Tap(view->_buttonBuy.get()));
     ASSERT_TRUE(Wait([&] { return !Requests<pb::PBAllowPayREQ>().empty(); }, 5));

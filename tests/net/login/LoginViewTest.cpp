@@ -265,8 +265,8 @@ TEST_F(LoginViewTest, TheShareCaptureHoldsTheLoginScreenAndItsPngReadsBackAtTheS
     ASSERT_EQ(picture->width(), engine::Screen::width());
     ASSERT_EQ(picture->height(), engine::Screen::height());
 
-    // The template's colours: the main button's face "#E07B54" (its picture's), the background "#D9B99B".
-    const engine::Color buttonColour{0xE0 / 255.0f, 0x7B / 255.0f, 0x54 / 255.0f, 1};
+    // The template's colours: the main button's face "#D36A44" (its picture's), the background "#D9B99B".
+    const engine::Color buttonColour{0xD3 / 255.0f, 0x6A / 255.0f, 0x44 / 255.0f, 1};
     const engine::Color background{0xD9 / 255.0f, 0xB9 / 255.0f, 0x9B / 255.0f, 1};
     auto near = [](const engine::Color& a, const engine::Color& b) {
         return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f && std::abs(a.b - b.b) < 0.02f;
@@ -284,9 +284,9 @@ TEST_F(LoginViewTest, TheShareCaptureHoldsTheLoginScreenAndItsPngReadsBackAtTheS
     // The file's rows run from the top.
     const size_t at = (static_cast<size_t>(h - 1 - static_cast<png_uint_32>(onButton.y)) * w +
                        static_cast<size_t>(onButton.x)) * 3;
-    EXPECT_NEAR(rgb[at], 0xE0, 5);
-    EXPECT_NEAR(rgb[at + 1], 0x7B, 5);
-    EXPECT_NEAR(rgb[at + 2], 0x54, 5);
+    EXPECT_NEAR(rgb[at], 0xD3, 5);
+    EXPECT_NEAR(rgb[at + 1], 0x6A, 5);
+    EXPECT_NEAR(rgb[at + 2], 0x44, 5);
 }
 
 }  // namespace
