@@ -10,9 +10,10 @@ to the page under it.
 Run it after templates from another branch are merged; the test TemplateRules names each such button.
 """
 import json
-import os
 import re
 import sys
+
+import template_files
 
 # The faces whose labels are lighter than they are: button-main, button-second, tab-on, and the
 # shop's and the draw's buttons.
@@ -40,44 +41,23 @@ def add_looks(node, path, found):
         add_looks(child, path + "/" + child.get("name", "?"), found)
 
 
+def change(text):
+    try:
+        tree = json.loads(text)
+    except ValueError:
+        return text, []
+    if not isinstance(tree, dict) or "name" not in tree:
+        return text, []
+    found = []
+    add_looks(tree, tree["name"], found)
+    # The file's own indentation, so that only the added lines differ.
+    indent = re.search(r'\n( +)"', text)
+    new = json.dumps(tree, indent=len(indent.group(1)) if indent else 1, ensure_ascii=False)
+    return new + ("\n" if text.endswith("\n") else ""), found
+
+
 def main(argv):
-    check = "--check" in argv
-    args = [a for a in argv if a != "--check"]
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    folder = args[0] if args else os.path.join(root, "data", "Assets", "ui")
-    if not os.path.isdir(folder):
-        print("button_disabled_looks: no folder %s" % folder, file=sys.stderr)
-        return 2
-    changed = 0
-    for top, _, names in os.walk(folder):
-        for name in sorted(names):
-            if not name.endswith(".json"):
-                continue
-            path = os.path.join(top, name)
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            try:
-                tree = json.loads(text)
-            except ValueError:
-                continue
-            if not isinstance(tree, dict) or "name" not in tree:
-                continue
-            found = []
-            add_looks(tree, tree["name"], found)
-            if not found:
-                continue
-            changed += 1
-            for where in found:
-                print("%s: %s" % (os.path.relpath(path, folder), where))
-            if not check:
-                # The file's own indentation, so that only the added lines differ.
-                indent = re.search(r'\n( +)"', text)
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(json.dumps(tree, indent=len(indent.group(1)) if indent else 1, ensure_ascii=False) +
-                            ("\n" if text.endswith("\n") else ""))
-    verb = "would change" if check else "changed"
-    print("button_disabled_looks: %s %d file%s" % (verb, changed, "" if changed == 1 else "s"))
-    return 1 if check and changed else 0
+    return template_files.run(argv, "button_disabled_looks", change)
 
 
 if __name__ == "__main__":

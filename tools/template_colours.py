@@ -11,9 +11,10 @@ spelling. Only those values change: the rest of each file keeps its bytes. Run i
 templates from another branch are merged.
 """
 import json
-import os
 import re
 import sys
+
+import template_files
 
 # Colours a channel or a few apart from a palette colour, and the palette colour they become (no
 # more than 4 of 255 on any channel: the pictures do not change visibly).
@@ -93,44 +94,22 @@ def normalize(text):
     return FIELD.sub(one, text), changes
 
 
+def change(text):
+    new, changes = normalize(text)
+    if not changes:
+        return text, []
+    # Only colours may differ: the rest of the tree is the same.
+    try:
+        same = json.loads(new) == respelled(json.loads(text))
+    except ValueError as e:
+        raise template_files.LeftAlone(str(e))
+    if not same:
+        raise template_files.LeftAlone("more than its colours would change")
+    return new, ["%s -> %s" % (old, value) for old, value in changes]
+
+
 def main(argv):
-    check = "--check" in argv
-    args = [a for a in argv if a != "--check"]
-    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    folder = args[0] if args else os.path.join(root, "data", "Assets", "ui")
-    if not os.path.isdir(folder):
-        print("template_colours: no folder %s" % folder, file=sys.stderr)
-        return 2
-    changed = 0
-    for top, _, names in os.walk(folder):
-        for name in sorted(names):
-            if not name.endswith(".json"):
-                continue
-            path = os.path.join(top, name)
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            new, changes = normalize(text)
-            if not changes:
-                continue
-            # Only colours may differ: the rest of the tree is the same.
-            try:
-                same = json.loads(new) == respelled(json.loads(text))
-            except ValueError as e:
-                print("template_colours: %s: %s; left alone" % (path, e), file=sys.stderr)
-                return 2
-            if not same:
-                print("template_colours: %s: more than its colours would change; left alone" % path, file=sys.stderr)
-                return 2
-            changed += 1
-            rel = os.path.relpath(path, folder)
-            for old, value in changes:
-                print("%s: %s -> %s" % (rel, old, value))
-            if not check:
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(new)
-    verb = "would change" if check else "changed"
-    print("template_colours: %s %d file%s" % (verb, changed, "" if changed == 1 else "s"))
-    return 1 if check and changed else 0
+    return template_files.run(argv, "template_colours", change)
 
 
 if __name__ == "__main__":
