@@ -587,8 +587,6 @@ std::string LetterText(const Text& text, const std::vector<Letter>& letters, con
     return Quoted(TextGenerator::Encode(cps.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1))));
 }
 
-float Luminance(const Color& c) { return DrawAudit::RelativeLuminance(c); }
-
 float Median(std::vector<float>& v) {
     if (v.empty()) return 0;
     std::nth_element(v.begin(), v.begin() + static_cast<ptrdiff_t>(v.size() / 2), v.end());
@@ -634,7 +632,7 @@ float LowestContrast(const Step& step, const std::vector<Letter>& letters, const
                 const float c = at(x, y);
                 if (c >= 0.6f) {
                     if (InsideClips(step.clips, {static_cast<float>(x + ox) + 0.5f, static_cast<float>(y + oy) + 0.5f}))
-                        ink.push_back(Luminance(ScreenDrawing::Pixel(x + ox, y + oy)));
+                        ink.push_back(DrawAudit::RelativeLuminance(ScreenDrawing::Pixel(x + ox, y + oy)));
                     continue;
                 }
                 if (c > 0.02f) continue;
@@ -644,7 +642,7 @@ float LowestContrast(const Step& step, const std::vector<Letter>& letters, const
                         const int nx = x + dx, ny = y + dy;
                         near = nx >= 0 && ny >= 0 && nx < w && ny < h && at(nx, ny) >= 0.6f;
                     }
-                if (near) ring.push_back(Luminance(ScreenDrawing::Pixel(x + ox, y + oy)));
+                if (near) ring.push_back(DrawAudit::RelativeLuminance(ScreenDrawing::Pixel(x + ox, y + oy)));
             }
         if (ink.size() < 3 || ring.size() < 3) continue;
         // The strokes' quarter farthest from the ring against the ring's quarter farthest from the
@@ -941,7 +939,8 @@ private:
             }
             for (int axis = 0; axis < 2 && window; ++axis)
                 if (Apart(visible, m.rect, axis)) {
-                    const Scroller* windowOf = windowAlong(axis) ? windowAlong(axis) : windows.front();
+                    const Scroller* mover = windowAlong(axis);
+                    const Scroller* windowOf = mover ? mover : windows.front();
                     // Each axis by the list that moves along it (a row sideways, its list up and down).
                     bool reachable = true;
                     if (windowOf->carousel) {
@@ -949,9 +948,9 @@ private:
                     } else {
                         for (int a = 0; a < 2 && reachable; ++a) {
                             const Scroller* along = windowAlong(a);
-                            const Scroller& by = along && !along->carousel ? *along : *windowOf;
-                            const Rect win = ListWindow(by, screen, &m.rect);
-                            reachable = !Empty(win) && (along && !along->carousel ? ReachableAlong(by, whole, win, a) : !Apart(whole, win, a));
+                            const Scroller* list = along && !along->carousel ? along : nullptr;
+                            const Rect win = ListWindow(list ? *list : *windowOf, screen, &m.rect);
+                            reachable = !Empty(win) && (list ? ReachableAlong(*list, whole, win, a) : !Apart(whole, win, a));
                         }
                     }
                     if (reachable) return "-";
