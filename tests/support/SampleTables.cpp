@@ -221,10 +221,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1964, "Daily sign-in").Text(1965, "Sign in every day").Text(381, "Day {0}");
     tables.Text(383, "Day {0}").Text(384, "Day {0}");
     // The time-limited gift bag over the lobby: GIFTGROUP 1 of two gifts, 100 coins after a
-    // minute, then 20 stamina after two more.
+    // minute, then 20 stamina after two more; its title picture is 19873.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 1963u}, {3, "uigiftbag_a"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11963u}, {9, 11963u}});
-    tables.Table("giftgroup.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1u}});
+    tables.Table("giftgroup.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1u}, {5, 19873u}});
     tables.Table("gift.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1u}, {4, 1u}, {5, 60u}, {6, 6u}, {7, 4u}, {8, 100u}});
     tables.Table("gift.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 1u}, {4, 2u}, {5, 120u}, {6, 6u}, {7, 1u}, {8, 20u}});
     // The quick buy of stamina and spirit from the resource bars' "+": 60 stamina for 50, 100,
