@@ -1,11 +1,16 @@
 // The walk through the developer client: the sample content server on a free port, the client with
 // the console on its standard input, driven by the console lines of a walk file, then a verdict.
 //   client_walk --client FILE --server FILE --index FILE --package DIR --out DIR --walk FILE
-//               [--allow FILE] [--gaps FILE]... [--fps N] [--frames N] [--server-arg ARG]...
-//               [--client-arg ARG]...
+//               [--allow FILE] [--gaps FILE]... [--refuse FILE] [--fps N] [--frames N]
+//               [--server-arg ARG]... [--client-arg ARG]...
+//   client_walk --tally FILE --out DIR [--gaps FILE]...
+// (--tally: the walk's index (tests/walk/walk.txt) and the folder that holds each group's output,
+// DIR/NAME: every view of the registry must have been reached the player's way by one of the
+// groups, but for the few the index lists as reached by name alone, each with why.)
 // (--client-arg: an option more for the client, after the walk's own, such as "--screen" then
 // "1080x1920" for a walk at the views' design size; for a run by hand, CI's walk takes none.)
-// The walk fails on an error line of the client outside the allow-list, a crash (or any end of
+// The walk fails on an error line of the client outside the allow-list (or a line of the refuse
+// list, which names what the client only warns of but a player would meet), a crash (or any end of
 // the client before the walk ends it), a view that does not come on top, an expectation of the
 // walk file not met, a "no answer for" line of the server, and what a player would not see or read
 // of the views on the screen: after every step that may change the screen, once it has settled
@@ -21,18 +26,35 @@
 // goes to DIR: the client's and the server's output, the pictures of the views (snapshots/), and
 // the walk's own log, which lists every view opened and every request the server answered.
 //
+// Every view built on the screen is noted with the way it came: the player's (a press, a wait for
+// the server's push after a GM order, the lobby's own start) or by name (a "show", the registry's
+// pass, a console command other than a press; and whatever comes after one of those until the walk
+// is back in the lobby). DIR/reached.txt lists them, DIR/views.txt the registry's names; the tally
+// reads them.
+//
 // Waits are bounded by the client's frames: while it waits the walk keeps one "uitop" in flight,
 // whose answer names the frame; a wait ends when what it waits for is seen or after its number of
 // frames. Only the start (the package unpacked, the login) and the client's stop are bounded by
 // the client's own frame limit and a generous wall-clock guard against a hung process.
 //
 // The walk file, one step a line ('#' starts a comment):
+//   include FILE             the steps of another walk file (beside this one), once per walk: a
+//                            second include of the same file is skipped, so that every group can
+//                            start with the login and a walk of all groups logs in once
+//   group NAME FILE          the same, in the index: a group, run as a test of its own side by side
+//                            with the others (tests/CMakeLists.txt), or in turn in one walk of the
+//                            index itself
+//   by-name VIEW | WHY       (the index) a view that no press or push of the server brings, opened
+//                            by name alone, and why
 //   phase NAME               names the steps that follow in the log
 //   flow NAME                the same for steps that each need the ones before: after the first
 //                            shortfall the rest of the flow is not run (and logged so)
 //   frames N                 the frame bound of the waits that follow (default 300)
 //   settle N                 frames the screen must stay unchanged to count as settled (10)
 //   lobby                    waits for the lobby state and the lobby view built
+//   login-screen             waits for the login screen built: a walk whose first waiting step is
+//                            this one starts the client with no name to log in with by itself, and
+//                            logs in through the screen's own buttons
 //   wait VIEW                waits until VIEW is built on top
 //   press PATH [=> VIEW]     "uipress PATH"; with a view, it must come on top ("A || B": B when
 //                            nothing is active at A)
@@ -248,8 +270,9 @@ struct View {
 };
 
 struct Options {
-    std::string client, server, index, package, out, walk, allow;
+    std::string client, server, index, package, out, walk, allow, refuse;
     std::vector<std::string> gaps;  // each a list file
+    std::string tally;              // the index, for the tally of views reached by name alone
     int fps = 60;
     int frames = 0;  // 0: nine minutes at the fps, within the test's time-out
     std::vector<std::string> serverArgs;
@@ -292,6 +315,9 @@ private:
     bool Start();
     void Stop();
     void RunFile(const std::string& file);
+    std::string FirstWait(const std::string& file, std::set<std::string>& seen) const;
+    void NoteBuilt(const std::vector<View>& before);
+    void WriteReached();
     void Step(const std::string& line);
     bool ExpectTop(const std::string& action, const std::string& view);
     void Press(const std::string& path, const std::string& view);
@@ -309,7 +335,7 @@ private:
     fs::path mDir;
     std::ofstream mWalkLog, mClientLog, mServerLog;
     Child mClient, mServer;
-    std::vector<Entry> mAllowed, mGaps;
+    std::vector<Entry> mAllowed, mGaps, mRefused;
 
     // What the client said.
     std::vector<std::string> mClientLines;
@@ -340,6 +366,18 @@ private:
     int mUnsettled = 0;
     std::vector<std::string> mViewNames;            // of "uinames"
     bool mLobbyState = false;
+    bool mLoginState = false;
+    bool mManualLogin = false;                      // the walk logs in through the login screen
+    // How each view came on the screen: the first step that brought it the player's way, and the
+    // first that brought it by name.
+    struct Reached {
+        std::string player, byName;
+    };
+    std::map<std::string, Reached> mReached;
+    // Since the last step that opened a view by name (until the walk is back in the lobby): what comes
+    // now came by name too.
+    bool mSinceByName = false;
+    std::set<std::string> mIncluded;
 
     // What the server said.
     std::vector<std::string> mServerLines;
@@ -434,6 +472,7 @@ void Walk::OnClientLine(const std::string& line) {
         mFrame = std::atoi(line.c_str() + std::strlen("uitop: frame="));
         const size_t screen = line.find(" screen=");
         mScreen = screen == std::string::npos ? std::string() : Words(line.substr(screen + 8)).front();
+        const std::vector<View> before = std::move(mViews);
         mViews.clear();
         if (views != std::string::npos)
             for (std::string w : Words(line.substr(views + 7))) {
@@ -443,6 +482,7 @@ void Walk::OnClientLine(const std::string& line) {
                 v.name = w;
                 mViews.push_back(v);
             }
+        NoteBuilt(before);
         mAsked = false;
         mAnswerAfter = mAskedAfter;
         ++mUitopAnswers;
@@ -470,6 +510,17 @@ void Walk::OnClientLine(const std::string& line) {
         return;
     }
     if (StartsWith(line, "client: game state LOBBY")) mLobbyState = true;
+    if (StartsWith(line, "client: game state LOGIN")) mLoginState = true;
+    // A console command of the client's own, other than the driver's presses and looks, opens what
+    // it opens by name.
+    if (StartsWith(line, "[Log] client command='")) {
+        const std::vector<std::string> w = Words(line.substr(std::strlen("[Log] client command='")));
+        std::string command = w.empty() ? std::string() : w.front();
+        if (!command.empty() && command.back() == '\'') command.pop_back();
+        static const std::set<std::string> kDriver = {"uitop", "uipress", "uidump", "drawcheck", "snapshot",
+                                                      "uinames", "uiclose", "uiplant", "console"};
+        if (!kDriver.count(command)) mSinceByName = true;
+    }
     if (StartsWith(line, "client: snapshot ")) {
         const std::string file = fs::path(line.substr(17)).filename().string();
         const size_t dash = file.find('-');
@@ -482,6 +533,16 @@ void Walk::OnClientLine(const std::string& line) {
     }
     // A press the client refuses is the walk's own shortfall, which its step reports.
     if (StartsWith(line, "[Error] uipress: ")) return;
+    for (const Entry& e : mRefused)
+        if (line.find(e.pattern) != std::string::npos) {
+            auto [it, fresh] = mErrors.try_emplace(line, ErrorSeen{mPhase, mStep, 0});
+            ++it->second.count;
+            if (fresh) {
+                mErrorOrder.push_back(line);
+                Log("refused line (" + e.why + "), in " + mStep + ": " + line);
+            }
+            return;
+        }
     for (const char* kind : {"[Error] ", "[Assert] ", "[Exception] "}) {
         if (!StartsWith(line, kind)) continue;
         if (mOpening)
@@ -813,6 +874,7 @@ void Walk::PressUntil(const std::string& path, const std::string& view) {
 
 bool Walk::Show(const std::string& view, const std::string& expected) {
     Settle();
+    mSinceByName = true;
     Say("uishow " + view);
     return ExpectTop("show " + view, expected.empty() ? view : expected);
 }
@@ -828,7 +890,10 @@ void Walk::Close(const std::string& view, const std::string& expected) {
 }
 
 bool Walk::Back() {
-    if (TopIs("ui_lobby") && mViews.size() == 1) return true;
+    if (TopIs("ui_lobby") && mViews.size() == 1) {
+        mSinceByName = mByName;
+        return true;
+    }
     Say("uishow ui_lobby");
     // Every other view closes, the tutorial's aside.
     auto alone = [this] {
@@ -837,12 +902,53 @@ bool Walk::Back() {
                });
     };
     if (WaitFrames(alone, mBound)) {
-        // The lobby is built anew: looked at once settled, as any view come on top.
+        // The lobby is built anew: looked at once settled, as any view come on top. What comes over
+        // it now (a call queued for the lobby's start, a sign-in) comes the player's way.
+        mSinceByName = mByName;
         Look();
         return true;
     }
     if (ClientAlive()) Fail("back to the lobby after " + mStep + ": not alone on top in " + std::to_string(mBound) + " frames (views: " + ViewsText() + ")");
     return false;
+}
+
+// The views built since the last "uitop", each noted with the way it came.
+void Walk::NoteBuilt(const std::vector<View>& before) {
+    for (const View& v : mViews) {
+        if (!v.built) continue;
+        const bool was = std::any_of(before.begin(), before.end(), [&](const View& b) { return b.built && b.name == v.name; });
+        if (was) continue;
+        Reached& r = mReached[v.name];
+        const bool byName = mByName || mSinceByName;
+        std::string& first = byName ? r.byName : r.player;
+        if (first.empty()) first = mStep;
+    }
+}
+
+// DIR/reached.txt: "VIEW player STEP" and "VIEW by-name STEP", a line for each way a view came.
+void Walk::WriteReached() {
+    std::string text;
+    for (const auto& [view, r] : mReached) {
+        if (!r.player.empty()) text += view + " player " + r.player + '\n';
+        if (!r.byName.empty()) text += view + " by-name " + r.byName + '\n';
+    }
+    WriteText(mDir / "reached.txt", text);
+}
+
+// The first of "lobby" and "login-screen" in the walk file (through its includes), "" for neither.
+std::string Walk::FirstWait(const std::string& file, std::set<std::string>& seen) const {
+    if (!seen.insert(fs::weakly_canonical(file).string()).second) return {};
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        const std::vector<std::string> w = Words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        if (w[0] == "lobby" || w[0] == "login-screen") return w[0];
+        if ((w[0] == "include" && w.size() == 2) || (w[0] == "group" && w.size() == 3)) {
+            const std::string inner = FirstWait((fs::path(file).parent_path() / w.back()).string(), seen);
+            if (!inner.empty()) return inner;
+        }
+    }
+    return {};
 }
 
 void Walk::Registry() {
@@ -853,6 +959,11 @@ void Walk::Registry() {
         return;
     }
     Log("  the registry names " + std::to_string(mViewNames.size()) + " views");
+    {
+        std::string names;
+        for (const std::string& n : mViewNames) names += n + '\n';
+        WriteText(mDir / "views.txt", names);
+    }
     const std::string outer = mStep;
     mByName = true;
     for (const std::string& name : mViewNames) {
@@ -870,6 +981,7 @@ void Walk::Registry() {
         mOpening = nullptr;
     }
     mByName = false;
+    mSinceByName = false;
     mStep = outer;
 }
 
@@ -948,6 +1060,8 @@ bool Walk::Start() {
                                              "--frames", std::to_string(frames),
                                              "--fps", std::to_string(mOpt.fps),
                                              "--user", "walker"};
+    // Logging in through the login screen: no name to log in with by itself.
+    if (mManualLogin) client.resize(client.size() - 2);
     client.insert(client.end(), mOpt.clientArgs.begin(), mOpt.clientArgs.end());
     if (!Spawn(mClient, client, true)) {
         Log("cannot start the client");
@@ -999,6 +1113,8 @@ void Walk::RunFile(const std::string& file) {
         Fail("cannot read the walk file " + file);
         return;
     }
+    mIncluded.insert(fs::weakly_canonical(file).string());
+    const fs::path here = fs::path(file).parent_path();
     for (std::string line; std::getline(in, line);) {
         line = Trim(line);
         if (line.empty() || line[0] == '#') continue;
@@ -1006,6 +1122,16 @@ void Walk::RunFile(const std::string& file) {
             Log("not run (the client has ended): " + line);
             continue;
         }
+        const std::vector<std::string> w = Words(line);
+        if ((w[0] == "include" && w.size() == 2) || (w[0] == "group" && w.size() == 3)) {
+            const fs::path inner = here / w.back();
+            if (mIncluded.count(fs::weakly_canonical(inner).string())) continue;
+            if (w[0] == "group") Log("group " + w[1]);
+            RunFile(inner.string());
+            continue;
+        }
+        // The index's list of views reached by name alone is the tally's.
+        if (w[0] == "by-name") continue;
         const bool starts = StartsWith(line, "phase ") || StartsWith(line, "flow ");
         if (mFlowBroken && !starts) {
             Log("not run (the flow fell short above): " + line);
@@ -1077,6 +1203,24 @@ void Walk::Step(const std::string& line) {
                         mBound) &&
             ClientAlive())
             Fail("the lobby view was not built in " + std::to_string(mBound) + " frames (views: " + ViewsText() + ")");
+        mSinceByName = false;
+    } else if (verb == "login-screen") {
+        // The launch (the package unpacked, the tables loaded) is bounded as the lobby's is.
+        const auto guard = Clock::now() + std::chrono::seconds(150);
+        while (!mLoginState && ClientAlive() && Clock::now() < guard) Pump(500);
+        if (!mLoginState) {
+            if (ClientAlive()) Fail("the client was not at the login 150 s after its start");
+            return;
+        }
+        if (!mManualLogin) Fail("login-screen must be the walk's first waiting step, before any lobby");
+        mSinceByName = false;
+        if (!WaitFrames([this] { return std::any_of(mViews.begin(), mViews.end(), [](const View& v) {
+                                     return v.name == "ui_login" && v.built;
+                                 }); },
+                        mBound) &&
+            ClientAlive())
+            Fail("the login screen was not built in " + std::to_string(mBound) + " frames (views: " + ViewsText() + ")");
+        else Look();
     } else if (verb == "wait") {
         ExpectTop("wait", subject);
     } else if (verb == "press") {
@@ -1190,6 +1334,16 @@ void Walk::Verdict(int& code) {
         for (const std::string& m : missing) list += " " + m;
         if (!missing.empty()) Log("  not opened:" + list);
     }
+    {
+        std::string list;
+        int player = 0;
+        for (const auto& [view, r] : mReached) {
+            if (!r.player.empty()) ++player;
+            else list += " " + view;
+        }
+        Log("---- views reached the player's way: " + std::to_string(player) + " of " + std::to_string(mReached.size()) +
+            " built; by name alone:" + (list.empty() ? std::string(" none") : list));
+    }
     Log("---- requests the server answered (" + std::to_string(mRequests.size()) + " kinds)");
     for (const auto& [name, count] : mRequests)
         if (!mUnanswered.count(name)) Log("  " + name + " x" + std::to_string(count));
@@ -1243,24 +1397,120 @@ void Walk::Verdict(int& code) {
 
 int Walk::Run() {
     mAllowed = ReadEntries(mOpt.allow);
+    mRefused = ReadEntries(mOpt.refuse);
     for (const std::string& file : mOpt.gaps)
         for (Entry& e : ReadEntries(file)) mGaps.push_back(e);
+    std::set<std::string> seen;
+    mManualLogin = FirstWait(mOpt.walk, seen) == "login-screen";
     if (!Start()) {
         Stop();
         return 2;
     }
     RunFile(mOpt.walk);
     Stop();
+    WriteReached();
     int code = 1;
     Verdict(code);
     return code;
 }
 
+// ------------------------------------------------------------------ the tally of the groups
+
+// The most views the index may list as opened by name alone: the layers and overlays that no press
+// and no push of the server brings (the loading and waiting layers, the dock, the tips...). A list
+// that grows past it hides views that the walk stopped reaching the player's way.
+constexpr size_t kMostByName = 8;
+
+int Tally(const std::string& index, const std::string& outDir, const std::vector<std::string>& gapFiles) {
+    std::ifstream in(index);
+    if (!in) {
+        std::fprintf(stderr, "walk: cannot read the index %s\n", index.c_str());
+        return 2;
+    }
+    std::vector<std::string> groups;
+    std::map<std::string, std::string> listed;  // view -> why
+    std::vector<std::string> failures;
+    for (std::string line; std::getline(in, line);) {
+        line = Trim(line);
+        const std::vector<std::string> w = Words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        if (w[0] == "group" && w.size() == 3) groups.push_back(w[1]);
+        if (w[0] == "by-name") {
+            const size_t bar = line.find(" | ");
+            if (w.size() < 2 || bar == std::string::npos || Trim(line.substr(bar + 3)).empty())
+                failures.push_back("a by-name line must read \"by-name VIEW | why\": " + line);
+            else
+                listed[w[1]] = Trim(line.substr(bar + 3));
+        }
+    }
+    std::set<std::string> names;
+    std::map<std::string, std::string> player, byName;  // view -> group and step
+    for (const std::string& g : groups) {
+        const fs::path dir = fs::path(outDir) / g;
+        std::ifstream reached(dir / "reached.txt");
+        if (!reached) {
+            failures.push_back("the group " + g + " left no " + (dir / "reached.txt").string() + ": it did not run to its end");
+            continue;
+        }
+        for (std::string line; std::getline(reached, line);) {
+            const std::vector<std::string> w = Words(line);
+            if (w.size() < 2) continue;
+            const size_t at = line.find(' ', w[0].size() + 1);
+            const std::string step = g + ": " + (at == std::string::npos ? std::string() : Trim(line.substr(at)));
+            if (w[1] == "player") player.try_emplace(w[0], step);
+            else byName.try_emplace(w[0], step);
+        }
+        std::ifstream views(dir / "views.txt");
+        for (std::string line; std::getline(views, line);)
+            if (!Trim(line).empty()) names.insert(Trim(line));
+    }
+    if (names.empty()) failures.push_back("no group opened the registry's list of views (\"registry\")");
+    std::printf("walk: ---- the registry's %zu views, as the groups reached them\n", names.size());
+    int reachedByPlayer = 0;
+    for (const std::string& v : names) {
+        const bool isListed = listed.count(v) > 0;
+        if (player.count(v)) {
+            ++reachedByPlayer;
+            if (isListed) failures.push_back(v + " is reached the player's way (" + player[v] + "): take it off the index's by-name list");
+        } else if (isListed) {
+            std::printf("walk:   %s by name alone, as listed: %s\n", v.c_str(), listed[v].c_str());
+        } else if (byName.count(v)) {
+            failures.push_back(v + " is opened by name alone (" + byName[v] + "): no press or push of the server brings it");
+        } else {
+            failures.push_back(v + " is never opened");
+        }
+    }
+    for (const auto& [v, why] : listed)
+        if (!names.count(v)) failures.push_back("the by-name list names " + v + ", which the registry does not");
+    if (listed.size() > kMostByName)
+        failures.push_back("the by-name list holds " + std::to_string(listed.size()) + " views, more than " +
+                           std::to_string(kMostByName));
+    std::printf("walk: %d of %zu reached the player's way, %zu listed as by name alone\n", reachedByPlayer, names.size(),
+                listed.size());
+    // A failure that a known gap names is logged with its missing piece, as in a walk.
+    std::vector<Entry> gaps;
+    for (const std::string& file : gapFiles)
+        for (Entry& e : ReadEntries(file)) gaps.push_back(e);
+    int failed = 0;
+    for (const std::string& f : failures) {
+        auto gap = std::find_if(gaps.begin(), gaps.end(), [&](const Entry& g) { return f.find(g.pattern) != std::string::npos; });
+        if (gap != gaps.end()) {
+            std::printf("walk: known gap: %s -- missing: %s\n", f.c_str(), gap->why.c_str());
+        } else {
+            std::printf("walk: FAIL: %s\n", f.c_str());
+            ++failed;
+        }
+    }
+    std::printf("walk: %s\n", failed == 0 ? "passed" : "failed");
+    return failed == 0 ? 0 : 1;
+}
+
 void Usage() {
     std::fprintf(stderr,
                  "usage: client_walk --client FILE --server FILE --index FILE --package DIR --out DIR --walk FILE\n"
-                 "                   [--allow FILE] [--gaps FILE]... [--fps N] [--frames N] [--server-arg ARG]...\n"
-                 "                   [--client-arg ARG]...\n");
+                 "                   [--allow FILE] [--gaps FILE]... [--refuse FILE] [--fps N] [--frames N]\n"
+                 "                   [--server-arg ARG]... [--client-arg ARG]...\n"
+                 "       client_walk --tally INDEX --out DIR [--gaps FILE]...\n");
 }
 
 }  // namespace
@@ -1282,6 +1532,8 @@ int main(int argc, char** argv) {
         else if (arg == "--out") o.out = value;
         else if (arg == "--walk") o.walk = value;
         else if (arg == "--allow") o.allow = value;
+        else if (arg == "--refuse") o.refuse = value;
+        else if (arg == "--tally") o.tally = value;
         else if (arg == "--gaps") o.gaps.push_back(value);
         else if (arg == "--fps") o.fps = std::max(1, std::atoi(value.c_str()));
         else if (arg == "--frames") o.frames = std::max(0, std::atoi(value.c_str()));
@@ -1292,6 +1544,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    if (!o.tally.empty() && !o.out.empty()) return Tally(o.tally, o.out, o.gaps);
     if (o.client.empty() || o.server.empty() || o.index.empty() || o.package.empty() || o.out.empty() || o.walk.empty()) {
         Usage();
         return 2;
