@@ -924,10 +924,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(29131, "The milk foam was perfect.").Text(29132, "I'll hold the door for you.");
     tables.Text(29133, "One cup, reserved.").Text(29134, "A swan this time.").Text(437, "Post this answer again?");
     // The outings: the root, the in-progress view, the event board, the three event dialogs and
-    // the date list (UICONFIG 8101 to 8107); two events (COMPANYEVENT: id 2, name 3, kind 4, people
+    // the date list (UICONFIG 8101 to 8107); four events (COMPANYEVENT: id 2, name 3, kind 4, people
     // 5, time 7, vigour 8, item cost 9 to 11, outing items 12, quality 13, pre-story 17, rewards 21
-    // to 23, labels 26), placed by GEVENT (id 2, site 4, events 5); the refresh prices (GLOBAL 41
-    // to 43: item type, id and amount per refresh), the finish-at-once price (45 to 47) and texts.
+    // to 23, the heroine's attribute gains 24 and 25, labels 26), placed by GEVENT (id 2, site 4,
+    // events 5); the refresh prices (GLOBAL 41 to 43: item type, id and amount per refresh), the
+    // finish-at-once price (45 to 47) and texts.
     tables.Table("uiconfig.bytes").AddRow({{2, 8101u}, {3, "uiaccompany"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18101u}, {9, 18101u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8102u}, {3, "uiaccompany_inprogress"}, {5, 200u}, {6, 4u}, {7, 3u}, {8, 18102u}, {9, 18102u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8103u}, {3, "UICompany_Main"}, {5, 150u}, {6, 4u}, {7, 3u}, {8, 18103u}, {9, 18103u}});
@@ -974,15 +975,25 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 3503u}, {3, "UIExSkin_Recycle"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13503u}, {9, 13503u}});
     // The market's outing plays the heroine's walk (animation 18) over the market (its picture 19);
     // the tea has no animation.
-    tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 60u}, {8, 10u}, {9, UInt32s{0}},
+    tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 600u}, {8, 10u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 1u}, {17, "0"},
                                                {18, 10701u}, {19, 19613u},
                                                {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}},
                                                {27, 8113u}});
-    tables.Table("companyevent.bytes").AddRow({{2, 2u}, {3, 8112u}, {4, 1u}, {5, 2u}, {7, 120u}, {8, 20u}, {9, UInt32s{0}},
+    tables.Table("companyevent.bytes").AddRow({{2, 2u}, {3, 8112u}, {4, 1u}, {5, 71u}, {7, 120u}, {8, 20u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 3u}, {17, "0"},
-                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{200, 5}}, {26, UInt32s{3}},
+                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{200, 5}},
+                                               {24, UInt32s{84, 86}}, {25, UInt32s{30, 20}}, {26, UInt32s{3}},
                                                {27, 8114u}});
+    // Two dates (kind 2), offered together on a day of dates: Leo's picnic and Bea's museum.
+    tables.Table("companyevent.bytes").AddRow({{2, 3u}, {3, 8115u}, {4, 2u}, {5, 2u}, {7, 300u}, {8, 15u}, {9, UInt32s{0}},
+                                               {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 2u}, {17, "0"},
+                                               {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{150}}, {26, UInt32s{1}},
+                                               {27, 8117u}});
+    tables.Table("companyevent.bytes").AddRow({{2, 4u}, {3, 8116u}, {4, 2u}, {5, 71u}, {7, 300u}, {8, 15u}, {9, UInt32s{0}},
+                                               {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 3u}, {17, "0"},
+                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{150, 5}}, {26, UInt32s{2}},
+                                               {27, 8118u}});
     tables.Table("gevent.bytes").AddRow({{2, 1u}, {4, 1u}, {5, UInt32s{1}}});
     tables.Table("gevent.bytes").AddRow({{2, 2u}, {4, 3u}, {5, UInt32s{2}}});
     tables.Table("global.bytes").AddRow({{2, 41u}, {5, UInt32s{0, 6, 6}}});
@@ -993,6 +1004,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("global.bytes").AddRow({{2, 47u}, {3, 10u}});
     // What the album says of each outing (txt_date_desc, 27).
     tables.Text(8113, "A stroll through the early stalls.").Text(8114, "A quiet cup by the window.");
+    tables.Text(8115, "Picnic with Leo").Text(8116, "Museum with Bea").Text(8117, "Sandwiches on the river bank.");
+    tables.Text(8118, "Old paintings and quiet rooms.");
     tables.Text(8111, "Morning market").Text(8112, "Tea with Bea").Text(37, "Not enough {0}").Text(307, "Not enough coins to refresh");
     tables.Text(410, "An outing is under way").Text(1113, "No more outings to buy today");
     // The outing's attribute rewards (8121) and the companion album (8122, 8123): companion 1 is
@@ -1010,13 +1023,16 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("ccpeople.bytes").AddRow({{2, 1u}, {3, 60u}, {4, 1u}, {5, UInt32s{1, 2}}, {6, UInt32s{1, 2}}, {7, UInt32s{1, 2}}});
     tables.Table("ccplace.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 8131u}, {5, UInt32s{1}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}, {10, 19804u}});
     tables.Table("ccplace.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 8132u}, {5, UInt32s{2}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}, {10, 19805u}});
+    // Companion 2 is Bea (71), her museum date (event 4) at place 3.
+    tables.Table("ccpeople.bytes").AddRow({{2, 2u}, {3, 71u}, {4, 2u}, {5, UInt32s{3}}, {6, UInt32s{1}}, {7, UInt32s{3}}});
+    tables.Table("ccplace.bytes").AddRow({{2, 3u}, {3, 3u}, {4, 8133u}, {5, UInt32s{4}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}, {10, 19805u}});
     tables.Table("ccgift.bytes").AddRow({{2, 1u}, {3, UInt32s{6}}, {4, UInt32s{4}}, {5, UInt32s{100}}});
     tables.Table("ccgift.bytes").AddRow({{2, 2u}, {3, UInt32s{6}}, {4, UInt32s{4}}, {5, UInt32s{200}}});
     tables.Table("ccgift.bytes").AddRow({{2, 3u}, {3, UInt32s{6}}, {4, UInt32s{3}}, {5, UInt32s{10}}});
     tables.Table("ccgift.bytes").AddRow({{2, 4u}, {3, UInt32s{6}}, {4, UInt32s{3}}, {5, UInt32s{20}}});
     tables.Text(567, "Lv.{0}").Text(569, "{0}").Text(570, " +{0}").Text(577, "Outings with {0}");
     tables.Text(578, "{0}: outing reward").Text(579, "{0}: choice reward").Text(1084, "Finish this outing first");
-    tables.Text(8131, "Market").Text(8132, "Tea house");
+    tables.Text(8131, "Market").Text(8132, "Tea house").Text(8133, "Museum");
     // The card draw: the draw screen (3201) and the single and multiple results, the obtained-card
     // show (3202 to 3204) over it. SHOP pool 1 (type 1, id 2, currency 3 and 4 with the single and
     // multiple prices 5 and 7 and draws 6, free cool-down 15, name 16, listed 20, showcase cards 22
@@ -1037,7 +1053,7 @@ void WriteSampleTablesInto(const std::string& folder) {
              {3205, "album_character"}, {3206, "album_photoset"}, {3207, "album_photo"}, {3208, "uiphotosetting"}})
         tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10002u + id}});
     tables.Table("people.bytes").AddRow({{2, 70u}, {3, 3221u}, {4, 1u}});
-    tables.Table("people.bytes").AddRow({{2, 71u}, {3, 3222u}, {4, 2u}});
+    tables.Table("people.bytes").AddRow({{2, 71u}, {3, 3222u}, {4, 2u}, {7, 19226u}});
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1701).UInt32(3, 70).UInt32(4, 3221).UInt32(5, 5001)
         .UInt32(6, 5002).UInt32(7, 4).UInt32(8, 1).UInt32(51, 1).UInt32(59, 1002);
     tables.Text(3221, "Nora").Text(3222, "Bea");
