@@ -126,6 +126,8 @@ SamplePlayer::SamplePlayer() {
     role->coin = 5000;
     role->cash = 1000;
     role->yuanbao = 300;
+    // Bond, the dating chapters' currency.
+    role->jiban = 30;
     role->stamina = std::make_shared<pb::PBResourceData>();
     role->stamina->type = category::kResource;
     role->stamina->id = resource::kStamina;

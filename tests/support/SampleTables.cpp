@@ -867,10 +867,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("talesrewards.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 1u}, {5, 200u}});
     tables.Text(1222, "Serve three coffees").Text(1223, "Visit three friends").Text(1224, "Collect three rewards");
     tables.Text(653, "Finish every stamp of the row first").Text(654, "Finish every stamp of the column first");
-    // The story player, full screen, and story "1": three STORY rows (id 2, story 3, place 4, box
-    // layout 5 (1 no name), speaker 8, text 9), the second one with a speaker, and the skip question.
+    // The story player, full screen over the screens that start a story (a date's chapters among
+    // them), and story "1": three STORY rows (id 2, story 3, place 4, box layout 5 (1 no name),
+    // speaker 8, text 9), the second one with a speaker, and the skip question.
     tables.Table("uiconfig.bytes")
-        .AddRow({{2, 166u}, {3, "ui_story"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10166u}, {9, 10166u}});
+        .AddRow({{2, 166u}, {3, "ui_story"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 10166u}, {9, 10166u}});
     // Over the story: its choices and the review of its lines (popups).
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 167u}, {3, "ui_story_option"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10167u}, {9, 10167u}});
@@ -1062,8 +1063,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(372, "Spend {2} {0} for {4} draw(s) and get {3} {1}?").Text(373, "Not enough {0}. Go to the shop?");
     // Dating (UICONFIG 8130 to 8132): character 1 (DATE: 2 id, 5 person, 6 order, 7 level, 9
     // favour level, 10 instances) dates person 2 from level 1; instance 1 (INSTANCE: 2 id, 3 name,
-    // 4 background, 5 synopsis, 7 sections) has sections 11 (free, no card needed) and 12 (card 1001 and stage
-    // 101, 5 coins), instance 2 section 21 (card 1701 awakened, favour level 3, stage 103).
+    // 4 background, 5 synopsis, 7 sections) has sections 11 (free, no card needed) and 12 (card
+    // 1701, favour level 1 and stage 101, 5 coins), instance 2 section 21 (card 1701 awakened,
+    // favour level 3, stage 103).
     // SECTION: 2 id, 3 name, 5 cards, 6 awakened, 7 favour level, 8 stage, 9 to 11 price, 12 and
     // 13 stories.
     tables.Table("uiconfig.bytes").AddRow({{2, 8130u}, {3, "uidate_selectcharacter"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18130u}, {9, 18130u}});
@@ -1073,13 +1075,20 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("date.bytes").AddRow({{2, 1u}, {3, 19815u}, {5, 2u}, {6, 1u}, {7, 1u}, {9, 0u}, {10, UInt32s{1, 2}}});
     tables.Table("instance.bytes").AddRow({{2, 1u}, {3, 8301u}, {4, 19241u}, {5, 8302u}, {7, UInt32s{11, 12}}});
     tables.Table("instance.bytes").AddRow({{2, 2u}, {3, 8303u}, {4, 19242u}, {5, 8304u}, {7, UInt32s{21}}});
-    tables.Table("section.bytes").AddRow({{2, 11u}, {3, 8311u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "1"}, {13, "0"}});
-    tables.Table("section.bytes").AddRow({{2, 12u}, {3, 8312u}, {5, UInt32s{1001}}, {6, UInt32s{0}}, {8, 101u}, {9, 6u}, {10, 3u},
+    tables.Table("section.bytes").AddRow({{2, 11u}, {3, 8311u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "d11"}, {13, "0"}});
+    tables.Table("section.bytes").AddRow({{2, 12u}, {3, 8312u}, {5, UInt32s{1701}}, {6, UInt32s{0}}, {7, 1u}, {8, 101u}, {9, 6u}, {10, 3u},
                                           {11, 5u}, {12, "1"}, {13, "0"}});
     tables.Table("section.bytes").AddRow({{2, 21u}, {3, 8321u}, {5, UInt32s{1701}}, {6, UInt32s{1}}, {7, 3u}, {8, 103u}, {12, "1"},
                                           {13, "0"}});
     tables.Text(8301, "A walk in the park").Text(8302, "Sunday, early, the park still empty.").Text(8303, "Rain");
     tables.Text(8304, "Caught in the rain together.").Text(8311, "The gate").Text(8312, "The pond").Text(8321, "The shelter");
+    // The gate's story, a date story (STORYDATE as STORY; the dialogue window 17 shows the story's
+    // auto-play and review buttons): Leo waits at the park gate.
+    tables.Table("storydate.bytes").AddRow({{2, 11u}, {3, "d11"}, {4, 1u}, {5, 1u}, {9, 8341u}, {17, 1u}});
+    tables.Table("storydate.bytes").AddRow({{2, 12u}, {3, "d11"}, {4, 2u}, {8, 2u}, {9, 8342u}, {17, 1u}});
+    tables.Table("storydate.bytes").AddRow({{2, 13u}, {3, "d11"}, {4, 3u}, {5, 1u}, {9, 8343u}, {17, 1u}});
+    tables.Text(8341, "The park gate creaks in the morning wind.").Text(8342, "You came! I brought two coffees.");
+    tables.Text(8343, "We walk in under the old trees.");
     tables.Text(41, "Dating").Text(43, "Favour with {0}").Text(46, "Own one of these cards").Text(51, "Spend {0} to open it?");
     tables.Text(52, "Reach level {0} first").Text(53, "Clear {0} first").Text(63, "Raise the favour first");
     tables.Text(231, "Open the sections before it first").Text(413, "Level full").Text(590, "Clear {0}").Text(591, "No stage needed");
