@@ -352,9 +352,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     // A time window open every day from 2026 to 2035 (UTC+8): id 2, weekdays 3, start 4, end 5.
     tables.Table("timer.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}},
                                         {4, UInt32s{2026, 1, 1, 0, 0, 0}}, {5, UInt32s{2036, 1, 1, 0, 0, 0}}});
-    // Chapters: id 2, battle stories 7, 3D scene 10, stage models 14 (battle) and 15 (story).
-    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {7, UInt32s{101, 102, 103}}, {10, 18141u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{1, 2, 3}}, {17, UInt32s{3, 6, 9}}});
-    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {7, UInt32s{201, 202}}, {10, 18142u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{4, 5}}, {17, UInt32s{3, 6}}});
+    // Chapters: id 2, name 5, title 6, battle stories 7, 3D scene 10, stage models 14 (battle) and
+    // 15 (story).
+    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {6, 1303u}, {7, UInt32s{101, 102, 103}}, {10, 18141u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{1, 2, 3}}, {17, UInt32s{3, 6, 9}}});
+    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {6, 1304u}, {7, UInt32s{201, 202}}, {10, 18142u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{4, 5}}, {17, UInt32s{3, 6}}});
     // Their star chests (CHEST: 2 id, 4-6 rewards): coins, more for each.
     for (uint32_t chest = 1; chest <= 5; ++chest)
         tables.Table("chest.bytes").AddRow({{2, chest}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{100 * chest}}});
@@ -365,13 +366,20 @@ void WriteSampleTablesInto(const std::string& folder) {
     // 3 stars, without its extra cost 3 too (GLOBAL 8, 9).
     const UInt32s stageStamina{6};
     tables.Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {5, 1311u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {15, 5u}, {25, 101u}, {31, 1u}, {32, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
-    tables.Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {5, 1312u}, {6, 1312u}, {7, 1u}, {9, 1u}, {31, 1u}});
-    tables.Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {5, 1313u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
+    // The first guest, a story stage: its story "2" (EVENT 2) after the chapter's story list.
+    tables.Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {5, 1312u}, {6, 1312u}, {7, 1u}, {8, 2u}, {9, 1u}, {31, 1u}});
+    tables.Table("event.bytes").AddRow({{1, 1u}, {2, 2u}, {3, UInt32s{4}}, {4, UInt32s{2}}});
+    tables.Table("story.bytes").AddRow({{2, 21u}, {3, "2"}, {4, 1u}, {5, 1u}, {9, 29041u}});
+    tables.Table("story.bytes").AddRow({{2, 22u}, {3, "2"}, {4, 2u}, {8, 60u}, {9, 29042u}});
+    tables.Text(29041, "The door opens on the first guest of the day.").Text(29042, "Good morning! Something warm, please.");
+    // The lunch rush asks more than the sample's cards serve: it is lost.
+    tables.Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {5, 1313u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 130u}, {19, 160u}, {20, 200u}});
     tables.Table("battle.bytes").AddRow({{2, 201u}, {3, 1u}, {4, 103u}, {5, 1314u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
     tables.Table("battle.bytes").AddRow({{2, 202u}, {3, 2u}, {4, 201u}, {5, 1315u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
     tables.Table("global.bytes").AddRow({{2, 8u}, {3, 3u}});
     tables.Table("global.bytes").AddRow({{2, 9u}, {3, 3u}});
-    tables.Text(1301, "A quiet start").Text(1302, "Busy days").Text(1311, "Opening").Text(1312, "The first guest");
+    tables.Text(1301, "A quiet start").Text(1302, "Busy days").Text(1303, "Chapter 1").Text(1304, "Chapter 2");
+    tables.Text(1311, "Opening").Text(1312, "The first guest");
     tables.Text(1313, "Lunch rush").Text(1314, "Rainy morning").Text(1315, "Festival");
     tables.Text(34, "Clear the stage before it first").Text(630, "Finish the story before it first");
     // The stage entry: stage 101 allows 5 plays, lists its customer's wishes and drops coins (DROP:
@@ -1075,7 +1083,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("date.bytes").AddRow({{2, 1u}, {3, 19815u}, {5, 2u}, {6, 1u}, {7, 1u}, {9, 0u}, {10, UInt32s{1, 2}}});
     tables.Table("instance.bytes").AddRow({{2, 1u}, {3, 8301u}, {4, 19241u}, {5, 8302u}, {7, UInt32s{11, 12}}});
     tables.Table("instance.bytes").AddRow({{2, 2u}, {3, 8303u}, {4, 19242u}, {5, 8304u}, {7, UInt32s{21}}});
-    tables.Table("section.bytes").AddRow({{2, 11u}, {3, 8311u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "d11"}, {13, "0"}});
+    tables.Table("section.bytes").AddRow({{2, 11u}, {3, 8311u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "d11"}, {13, "1"}});
     tables.Table("section.bytes").AddRow({{2, 12u}, {3, 8312u}, {5, UInt32s{1701}}, {6, UInt32s{0}}, {7, 1u}, {8, 101u}, {9, 6u}, {10, 3u},
                                           {11, 5u}, {12, "1"}, {13, "0"}});
     tables.Table("section.bytes").AddRow({{2, 21u}, {3, 8321u}, {5, UInt32s{1701}}, {6, UInt32s{1}}, {7, 3u}, {8, 103u}, {12, "1"},
@@ -1083,7 +1091,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(8301, "A walk in the park").Text(8302, "Sunday, early, the park still empty.").Text(8303, "Rain");
     tables.Text(8304, "Caught in the rain together.").Text(8311, "The gate").Text(8312, "The pond").Text(8321, "The shelter");
     // The gate's story, a date story (STORYDATE as STORY; the dialogue window 17 shows the story's
-    // auto-play and review buttons): Leo waits at the park gate.
+    // auto-play and review buttons): Leo waits at the park gate; story "1" follows it.
     tables.Table("storydate.bytes").AddRow({{2, 11u}, {3, "d11"}, {4, 1u}, {5, 1u}, {9, 8341u}, {17, 1u}});
     tables.Table("storydate.bytes").AddRow({{2, 12u}, {3, "d11"}, {4, 2u}, {8, 2u}, {9, 8342u}, {17, 1u}});
     tables.Table("storydate.bytes").AddRow({{2, 13u}, {3, "d11"}, {4, 3u}, {5, 1u}, {9, 8343u}, {17, 1u}});
