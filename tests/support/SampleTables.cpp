@@ -109,9 +109,9 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{2, 44u}, {3, "uiquickbattleuseitemmsgbox"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10044u}});
     // The serving battle's root view; it preloads the battle root (asset 95).
     tables.Table("uiconfig.bytes").AddRow({{2, 1681u}, {3, "ui_battle"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 11681u}});
-    // The serving screen, the star balance over it and the verdict.
+    // The serving screen, the star balance over it (under the battle's story) and the verdict.
     tables.Table("uiconfig.bytes").AddRow({{2, 1682u}, {3, "uistage_serving"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 11682u}});
-    tables.Table("uiconfig.bytes").AddRow({{2, 1683u}, {3, "UIStage_Auncel"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11683u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 1683u}, {3, "UIStage_Auncel"}, {5, 200u}, {6, 4u}, {7, 1u}, {8, 11683u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1684u}, {3, "uistage_evaluation"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11684u}});
     // The stage entry, its quick finish, a chapter's story list and the two stage results.
     tables.Table("uiconfig.bytes").AddRow({{2, 1685u}, {3, "uistage_entry"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11685u}});
