@@ -1056,16 +1056,17 @@ void WriteSampleTablesInto(const std::string& folder) {
                                        {27, UInt32s{1001, 1002}}, {28, 10u}, {30, 3213u}});
     tables.Text(3211, "Cafe Stars").Text(3212, "Two friends of the cafe join the pool").Text(3213, "Ten draws fill the chest: pick a card");
     // The card album (3205 on). PEOPLE 70 (is_lovelevel, field 4, 1) has an album entry with card
-    // 1701 ("Nora", quality 4, pictures 5001 and 5002); 71's cards join the combined entry with
-    // every other character's.
+    // 1701 ("Nora", quality 4, pictures 5001 and 5002), Bea (71) and Mei (72) entries of their own
+    // with no cards yet; every other character's cards join the combined entry.
     for (const auto& [id, name] : std::vector<std::pair<uint32_t, const char*>>{
              {3205, "album_character"}, {3206, "album_photoset"}, {3207, "album_photo"}, {3208, "uiphotosetting"}})
         tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10002u + id}});
     tables.Table("people.bytes").AddRow({{2, 70u}, {3, 3221u}, {4, 1u}});
-    tables.Table("people.bytes").AddRow({{2, 71u}, {3, 3222u}, {4, 2u}, {7, 19226u}});
+    tables.Table("people.bytes").AddRow({{2, 71u}, {3, 3222u}, {4, 1u}, {7, 19226u}});
+    tables.Table("people.bytes").AddRow({{2, 72u}, {3, 3223u}, {4, 1u}});
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1701).UInt32(3, 70).UInt32(4, 3221).UInt32(5, 5001)
         .UInt32(6, 5002).UInt32(7, 4).UInt32(8, 1).UInt32(51, 1).UInt32(59, 1002);
-    tables.Text(3221, "Nora").Text(3222, "Bea");
+    tables.Text(3221, "Nora").Text(3222, "Bea").Text(3223, "Mei");
     tables.Text(154, "x{0}").Text(155, "{0}").Text(371, "{0} draw(s)").Text(402, "Free").Text(405, "No card pool is open");
     tables.Text(464, "Claim the chest card before drawing again").Text(549, "Choose a card first");
     tables.Text(372, "Spend {2} {0} for {4} draw(s) and get {3} {1}?").Text(373, "Not enough {0}. Go to the shop?");
