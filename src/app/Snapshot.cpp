@@ -19,7 +19,8 @@ namespace app {
 
 namespace {
 
-// A screen counts as settled when what the UI draws is unchanged this many frames in a row...
+// A screen counts as settled when what the UI draws is unchanged this many frames in a row, a line
+// being typed out left aside (its picture waits for the line to be whole)...
 constexpr int kQuietFrames = 12;
 // ... or, for one that never rests (a running clock, a spinning picture), this many frames after
 // its view came on top.
@@ -128,12 +129,12 @@ void SnapshotFrame(bool last) {
         s.pictured = false;
         s.framesOnTop = 0;
         s.quiet = 0;
-        s.signature = engine::DrawAudit::Signature();
+        s.signature = engine::DrawAudit::Signature(false);
         // Its first frame too, before its data may have come: named apart.
         if (!last) Write(top + ".first", "first frame", false);
     } else if (!s.pictured) {
         ++s.framesOnTop;
-        const uint64_t now = engine::DrawAudit::Signature();
+        const uint64_t now = engine::DrawAudit::Signature(false);
         s.quiet = now == s.signature && !waiting ? s.quiet + 1 : 0;
         s.signature = now;
         if (s.quiet >= kQuietFrames || s.framesOnTop >= kMostFrames) {
