@@ -2,6 +2,8 @@
 # What the client refuses, or fails on, with a line and an exit status that shows it:
 # - a screen larger than a screen can be (a side over 4096 pixels) is refused before anything
 #   starts (exit 2), snapshots asked or not;
+# - an empty value for an option that takes a number, and a texture budget of 0, are refused before
+#   anything starts (exit 2) with one line that names the option;
 # - a dump that cannot be written (a full device, as file or as standard output) is said and the
 #   run exits 1; one that can be written exits 0;
 # - snapshots into a folder that takes no picture (a file, a folder under a file, one that takes
@@ -27,6 +29,21 @@ for screen in 16384x16384 4097x100 100x4097; do
   only_line "client: --screen $screen: a screen is at most 4096 pixels a side" || fail "--screen $screen: not one line that says why"
   [ ! -e "$d/snapshots" ] || fail "--screen $screen: snapshots were taken"
 done
+
+for option in --frames --fps --memory --graphics-memory --texture-budget --screen --script-budget-ms --patch-budget-ms \
+  --script-total-ms --patch-total-ms --log-line-bytes --log-file-bytes; do
+  run "$option" '' >/dev/null
+  rc=$?
+  [ "$rc" = 2 ] || fail "$option '': exit $rc, want 2"
+  what="a number"
+  [ "$option" = --screen ] && what="WxH"
+  only_line "client: $option needs $what, not an empty value" || fail "$option '': not one line that names it"
+done
+run --texture-budget 0 >/dev/null
+rc=$?
+[ "$rc" = 2 ] || fail "--texture-budget 0: exit $rc, want 2"
+only_line "client: --texture-budget 0: a budget of 0 MB would refuse every picture" || fail "--texture-budget 0: not one line that says why"
+[ ! -e "$d/persistent" ] || fail "a refused run started"
 
 : >"$d/a-file"
 cases=("$d/a-file|it is a file, not a folder"
