@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
 #ifdef QVN_DEV_CONSOLE
     console.Stop();
 #endif
-    // A dump that could not be written fails the run, after the teardown, as do pictures asked
-    // of which none could be written.
+    // A dump that could not be written fails the run, after the teardown, as does a picture
+    // asked for that could not be written.
     bool dumped = options.dumpScene.empty() || DumpScene(options.dumpScene);
     dumped = (options.dumpTexts.empty() || DumpTexts(options.dumpTexts)) && dumped;
     dumped = app::SnapshotsWritten() && dumped;
