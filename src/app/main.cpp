@@ -55,7 +55,7 @@ void ReportMemory() {
     const double peak = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB
     const double textures = static_cast<double>(engine::TextureMemory::peak()) / (1024.0 * 1024.0);
     std::printf("client: memory at its peak %.1f MB; textures held at most %.1f MB (budget %s)\n", peak, textures,
-                engine::TextureMemory::Megabytes(engine::TextureMemory::budget()).c_str());
+                engine::TextureMemory::Size(engine::TextureMemory::budget()).c_str());
     std::fflush(stdout);
 }
 
