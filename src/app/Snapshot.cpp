@@ -1,5 +1,6 @@
 #include "app/Snapshot.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -34,6 +36,7 @@ struct State {
     int written = 0;
     int failed = 0;
     std::string lastFailure;  // the reason of the latest write, when it failed
+    std::vector<std::string> reasons;  // every reason a write failed for, in the order first met
     std::string lastTop;
     bool anyTop = false;
     bool pictured = true;  // the top view's settled picture is taken
@@ -68,6 +71,7 @@ void Write(const std::string& view, const std::string& note, bool whole = true) 
             if (error != s.lastFailure)
                 std::fprintf(stderr, "client: cannot write the snapshot %s: %s\n", path.c_str(), error.c_str());
             s.lastFailure = error;
+            if (std::find(s.reasons.begin(), s.reasons.end(), error) == s.reasons.end()) s.reasons.push_back(error);
             return;
         }
         ++s.written;
@@ -108,12 +112,17 @@ void StartSnapshots(const std::string& folder) {
 
 bool SnapshotsWritten() {
     const State& s = S();
-    if (!s.on || s.written > 0 || s.failed == 0) return true;
-    if (s.failed == 1)
-        std::fprintf(stderr, "client: the snapshot could not be written into %s: %s\n", s.folder.c_str(), s.lastFailure.c_str());
+    if (!s.on || s.failed == 0) return true;
+    std::string why;
+    for (const std::string& reason : s.reasons) why += (why.empty() ? "" : "; ") + reason;
+    if (s.written > 0)
+        std::fprintf(stderr, "client: %d of the %d snapshots could not be written into %s: %s\n", s.failed,
+                     s.failed + s.written, s.folder.c_str(), why.c_str());
+    else if (s.failed == 1)
+        std::fprintf(stderr, "client: the snapshot could not be written into %s: %s\n", s.folder.c_str(), why.c_str());
     else
         std::fprintf(stderr, "client: none of the %d snapshots could be written into %s: %s\n", s.failed, s.folder.c_str(),
-                     s.lastFailure.c_str());
+                     why.c_str());
     return false;
 }
 

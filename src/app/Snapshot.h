@@ -19,8 +19,8 @@ void StartSnapshots(const std::string& folder);
 // After each frame; `last` takes a picture whatever the top view. A picture that cannot be
 // written is said in a line, once for a run of pictures that fail alike.
 void SnapshotFrame(bool last);
-// After the last frame: false, with a line that says why, when pictures were asked and none of
-// them could be written.
+// After the last frame: false, with a line that says how many and why, when pictures were asked
+// and any of them could not be written.
 bool SnapshotsWritten();
 
 }  // namespace app
