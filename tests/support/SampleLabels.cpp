@@ -12,6 +12,8 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70901, "Next reward"}, {70902, "All rewards claimed"},
         // The outings, dating and the story.
         {70910, "The heroine grew"}, {70911, "Not this time"},
+        // The tales book: its title, the affection a tale brings and the three states of a tale's chest.
+        {70980, "Tales book"}, {70981, "Affection +"}, {70982, "Go"}, {70983, "Claim"}, {70984, "Done"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},
         {70005, "Ready to develop"}, {70006, "Highest level"}, {70007, "Cafe level"}, {70008, "Unlock"},
         {70009, "Upgrade"}, {70010, "Back"}, {70011, "Min"}, {70012, "Max"}, {70013, "Speed up"}, {70014, "All"},

@@ -100,6 +100,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     // The list of the places a link leads to, above the screen that asked.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 1119u}, {3, "uimsgbox_link"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11119u}, {9, 11119u}});
+    // The titles of the places the tales book's tasks lead to: the outings (8), the messages (16),
+    // the dress-up (17) and the tales book itself (23).
+    tables.Text(210, "Outings").Text(223, "Messages").Text(224, "Dress-up").Text(38104, "The tales book");
     // The tip of one item, over the screen whose icon was tapped.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 1120u}, {3, "uiitemtip"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11120u}, {9, 11120u}});
@@ -858,22 +861,37 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{2, 3805u}, {3, "uievent_pointsitemlist"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13805u}, {9, 13805u}});
     tables.Text(326, "Unlocks at {0} points").Text(327, "Ends in {0}").Text(332, "{0} d {1} h").Text(333, "{0} h {1} min");
     tables.Text(334, "{0} min {1} s").Text(335, "{0} s");
-    // The tales book, full screen, and book 1: three tale tasks of group 1 (TALES: id 2, text 3,
-    // required 6; TALESGROUP: id 2, tasks 3, stamps 4, favour 5) over a grid of three rows of
-    // three stamps (TALESBOOK: id 2, tasks 3, stamp groups 7 and counts 8; TALESSTAMP: id 2,
-    // icon 3, grey icon 4), with a box reward of 200 coins (TALESREWARDS: id 2, item 3 to 5).
+    // The tales book, full screen, and book 1: four tale tasks in two groups (TALES: id 2, text 3,
+    // required 6, path 7; TALESGROUP: id 2, tasks 3, stamps 4, favour 5) over a grid of three rows
+    // of four stamps (TALESBOOK: id 2, tasks 3, stamp groups 7 and counts 8; TALESSTAMP: id 2,
+    // icon 3, grey icon 4: a cup, a heart and a leaf), with a box reward for each row and each
+    // column (TALESREWARDS: id 2, item 3 to 5): the first row's the tales book's keepsake (ITEM
+    // 381).
     tables.Table("uiconfig.bytes").AddRow({{2, 3804u}, {3, "UITales"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13804u}, {9, 13804u}});
     // The in-game web page, full screen, and its title.
     tables.Table("uiconfig.bytes").AddRow({{2, 3871u}, {3, "uiwebmain"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13871u}, {9, 13871u}});
     tables.Text(385, "Notice");
     // A character's room, full screen in either orientation, over its 3D scene (asset 11277).
     tables.Table("uiconfig.bytes").AddRow({{2, 8170u}, {3, "UIRoleHome"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18170u}, {9, 18170u}});
-    tables.Table("talesbook.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3}}, {7, UInt32s{1}}, {8, UInt32s{9}}});
-    for (uint32_t id = 1; id <= 3; ++id) tables.Table("tales.bytes").AddRow({{2, id}, {3, 1221u + id}, {6, 3u}});
-    tables.Table("talesgroup.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3}}, {4, UInt32s{1, 2, 3}}, {5, 10u}});
-    for (uint32_t id = 1; id <= 3; ++id) tables.Table("talesstamp.bytes").AddRow({{2, id}, {3, 4499u}, {4, 4499u}});
-    tables.Table("talesrewards.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 1u}, {5, 200u}});
-    tables.Text(1222, "Serve three coffees").Text(1223, "Visit three friends").Text(1224, "Collect three rewards");
+    tables.Table("talesbook.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3, 4}}, {7, UInt32s{1, 2, 3}}, {8, UInt32s{4, 4, 4}}});
+    tables.Table("tales.bytes").AddRow({{2, 1u}, {3, 1222u}, {6, 3u}, {7, "7"}});
+    tables.Table("tales.bytes").AddRow({{2, 2u}, {3, 1223u}, {6, 3u}, {7, "17"}});
+    tables.Table("tales.bytes").AddRow({{2, 3u}, {3, 1224u}, {6, 1u}, {7, "8"}});
+    tables.Table("tales.bytes").AddRow({{2, 4u}, {3, 38107u}, {6, 2u}, {7, "16"}});
+    tables.Table("talesgroup.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 3}}, {4, UInt32s{1, 2, 3}}, {5, 10u}});
+    tables.Table("talesgroup.bytes").AddRow({{2, 2u}, {3, UInt32s{2, 4}}, {4, UInt32s{2, 3}}, {5, 20u}});
+    for (uint32_t id = 1; id <= 3; ++id)
+        tables.Table("talesstamp.bytes").AddRow({{2, id}, {3, 19978u + 2 * id}, {4, 19979u + 2 * id}});
+    struct TalesBox {
+        uint32_t type, id, count;
+    };
+    uint32_t boxId = 0;
+    for (const TalesBox& box : {TalesBox{74, 381, 1}, TalesBox{6, 4, 200}, TalesBox{74, 12, 2}, TalesBox{6, 4, 100}, TalesBox{6, 6, 5},
+                                TalesBox{6, 1, 20}, TalesBox{6, 5, 20}})
+        tables.Table("talesrewards.bytes").AddRow({{2, ++boxId}, {3, box.type}, {4, box.id}, {5, box.count}});
+    tables.Table("item.bytes").AddRow({{1, 74u}, {2, 381u}, {3, 38100u}, {4, 19986u}, {5, 36011u}, {6, 38101u}, {8, 3u}});
+    tables.Text(1222, "Serve three coffees").Text(1223, "Try three new looks").Text(1224, "Go on an outing");
+    tables.Text(38107, "Read two of Bea's messages").Text(38100, "Tale keepsake").Text(38101, "A bookmark from the tales book.");
     tables.Text(653, "Finish every stamp of the row first").Text(654, "Finish every stamp of the column first");
     // The story player, full screen over the screens that start a story (a date's chapters among
     // them), and story "1": three STORY rows (id 2, story 3, place 4, box layout 5 (1 no name),
@@ -1147,6 +1165,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("task.bytes").AddRow({{2, 3u}, {3, 8158u}, {4, 1u}, {6, 8159u}, {16, 3u}, {18, 6u}, {19, 4u}, {20, 300u}, {25, 10u}});
     tables.Table("task.bytes").AddRow({{2, 4u}, {3, 8174u}, {4, 1u}, {6, 8175u}, {16, 1u}, {18, 6u}, {19, 4u}, {20, 100u}, {21, "4"},
                                        {25, 40u}});
+    // Daily task 5 leads to the tales book (path 23).
+    tables.Table("task.bytes").AddRow({{2, 5u}, {3, 38105u}, {4, 1u}, {6, 38106u}, {16, 1u}, {18, 6u}, {19, 4u}, {20, 100u}, {21, "23"},
+                                       {25, 10u}});
+    tables.Text(38105, "Read a tale").Text(38106, "Finish a tale of the tales book");
     tables.Table("dailyrewards.bytes").AddRow({{2, 2u}, {3, 60u}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{400}}});
     tables.Table("dailyrewards.bytes").AddRow({{2, 3u}, {3, 100u}, {4, UInt32s{6, 6}}, {5, UInt32s{4, 4}}, {6, UInt32s{500, 600}}});
     tables.Table("achievement.bytes").AddRow({{2, 1u}, {3, 8150u}, {4, "FFFFFFFF"}, {5, 2u}, {6, 967u}});
@@ -1280,6 +1302,41 @@ void WriteSampleTablesInto(const std::string& folder) {
     // A condition of the weak tutorials (CONDITIONS: id 2, name 3, trigger 4, parameters 5):
     // role level 1 reached; no trigger asks for it.
     tables.Table("conditions.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "level"}, {4, 1u}, {5, Strings{"1"}}});
+    // The tales book's keepsake (ITEM 381) and Nora's first card, held (CONDITIONS 2, HaveGoods:
+    // categories 5, ids 6, counts 7): trigger 2 (TRIGGER: conditions 4 to 8, orders 9 and 10) fires
+    // when the keepsake arrives, since the card is held from the start (a new item of another kind
+    // alone does not fire it). Its order 2 (TUTORIAL: next and skip checks 7 to 10, order 12, step
+    // 13, operation 14, view 15, node 16, second node 19, text node 22, text 23) waits for the
+    // reward box, dims the screen, says what the keepsake is, points at a copy of the box's
+    // button and, pressed, takes the keepsake; then the overlay goes.
+    tables.Table("conditions.bytes")
+        .AddRow({{1, 1u}, {2, 2u}, {3, "keepsake"}, {4, 2u}, {5, Strings{"74", "1"}}, {6, Strings{"381", "1001"}}, {7, Strings{"1", "1"}}});
+    tables.Table("trigger.bytes").AddRow({{1, 1u}, {2, 2u}, {3, "keepsake"}, {4, 2u}, {9, 2u}, {10, 2u}});
+    struct KeepsakeStep {
+        uint32_t operation;
+        const char* view;
+        const char* node;
+        const char* second;
+    };
+    const char* collect = "uicommon_collectionconfirm/IndividualNode/Button_Collect";
+    const char* copy = "uitutorial/node_gameobject/Button_Collect";
+    uint32_t step = 0;
+    for (const KeepsakeStep& s : {KeepsakeStep{29, "UI/uicommon_collectionconfirm", "uicommon_collectionconfirm", ""},
+                                  KeepsakeStep{5, "", "uitutorial/node_background/Mask_Full", ""},
+                                  KeepsakeStep{6, "", "uitutorial/node_dialogue/Dialog_Box", ""},
+                                  KeepsakeStep{9, "", collect, ""},
+                                  KeepsakeStep{8, "", "uitutorial/node_effect/Effect_Finger", copy},
+                                  KeepsakeStep{14, "", copy, collect},
+                                  KeepsakeStep{12, "", "", ""}}) {
+        ++step;
+        TableRowBytes& row = tables.Table("tutorial.bytes").AddRow({{1, 1u}, {2, 200u + step}, {3, "keepsake"}, {7, 0u}, {8, Strings{"0"}},
+                                                                     {9, 0u}, {10, Strings{"0"}}, {12, 2u}, {13, step}, {14, s.operation}});
+        if (*s.view) row.String(15, s.view);
+        if (*s.node) row.String(16, s.node);
+        if (*s.second) row.String(19, s.second);
+        if (s.operation == 6) row.String(22, "uitutorial/node_dialogue/Dialog_Box/Text_Dialog").UInt32(23, 34100);
+    }
+    tables.Text(34100, "A keepsake from the tales book! Press OK to put it in your bag.");
     // A cafe interaction (INTERACTION: id 2, kind 3), the jukebox's tune (JUKEBOS: id 2, tune 3,
     // name 4, icon 6, audio 7), the ornament paths and kinds (ORNAMENTPATH: id 2, path 3;
     // ORNAMENTTYPE: id 2, name 3, icons 4 and 5) and the market's goods (MARKET: id 2, name 3,
