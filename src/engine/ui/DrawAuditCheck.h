@@ -65,6 +65,7 @@ struct Control {
     Rect press;        // the bounds of its raycast targets on the screen, within their masks
     bool pressable = false;
     bool through = false;  // seen through another view's translucent graphic
+    bool shown = false;    // some graphic of its own drawn on the screen, within its clips
 };
 
 // The object that folds a part away as its view hides it, as if inactive: a scale of 0 on it or a

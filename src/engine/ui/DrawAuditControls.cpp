@@ -52,8 +52,11 @@ void Audit::CheckControls(int root) {
     std::vector<Control> controls;
     for (Selectable* s : top->GetComponentsInChildren<Selectable>()) {
         if (!s->isActiveAndEnabled() || FoldedBy(s->transform()) || UnderViewAt(s->gameObject(), root)) continue;
-        ++mReport.controls;
         Control c = ReadControl(s, root);
+        // What the screen shows of it none (a carousel's waiting page, a row scrolled out, a
+        // control drawn by nothing) is not judged here.
+        if (!c.shown) continue;
+        ++mReport.controls;
         controls.push_back(c);
         bool taken = false;
         const auto* slider = dynamic_cast<const Slider*>(s);
@@ -105,6 +108,14 @@ Control Audit::ReadControl(Selectable* s, int root) {
     c.pressable = press.valid() && !Empty(c.press) && presses;
     const Rect own = ObjectRect(camera, s->gameObject());
     c.through = mScreen.TopOver(Middle(own), 0, root).through;
+    for (Graphic* g : OwnGraphics(*s)) {
+        size_t k = 0;
+        const Step* step = mScreen.StepOf(g, &k);
+        if (!step || !step->painted) continue;
+        Rect drawn = Intersect(mScreen.drawn(k).bounds.rect(), mScreen.screen());
+        for (const Rect& clip : step->clips) drawn = Intersect(drawn, clip);
+        c.shown |= drawn.width >= 1 && drawn.height >= 1;
+    }
     return c;
 }
 
@@ -166,6 +177,9 @@ Judged Audit::SliderSize(const Slider& slider) const {
     if (!bar.valid()) return std::nullopt;
     const Rect r = bar.rect();
     const float dp = mScreen.dp(), thick = Extent(r, 1 - axis), length = Extent(r, axis);
+    // A slider drawn as a star or a dial (not twice as long as it is thick) shows its value by
+    // what of its picture fills, not along a bar.
+    if (length < 2 * thick) return std::nullopt;
     if (thick < kTol.sliderThickDp * dp)
         return Fails(Rule::SliderSize, "too thin to read: " + Pixels(thick) + " pixels across its track, under the least of " +
                                            Pixels(kTol.sliderThickDp * dp) + " (" + Pixels(kTol.sliderThickDp) + " dp)");
@@ -233,7 +247,8 @@ struct Look {
     std::vector<Color> inks;
 };
 
-constexpr int kLookColumns = 8, kLookRows = 4;
+// Fine enough to catch a chosen tab's underline of 2 pixels.
+constexpr int kLookColumns = 16, kLookRows = 32;
 
 bool Alike(const Color& a, const Color& b) {
     return std::fabs(a.r - b.r) <= kTol.toggleAlike && std::fabs(a.g - b.g) <= kTol.toggleAlike && std::fabs(a.b - b.b) <= kTol.toggleAlike;
@@ -368,8 +383,9 @@ bool IconPicture(DrawnScreen& screen, const Graphic* g) {
 Judged Audit::ControlContrast(const Control& c, bool& taken) {
     taken = false;
     const std::vector<Graphic*> own = OwnGraphics(*c.selectable);
+    // Its label names it (how well it reads is the label's own rule).
     for (const Graphic* g : own)
-        if (Says(mScreen, g) && !Faulted(g->gameObject())) return std::nullopt;
+        if (Says(mScreen, g)) return std::nullopt;
     float best = 0;
     const Graphic* bestPart = nullptr;
     bool measured = false;
@@ -377,7 +393,7 @@ Judged Audit::ControlContrast(const Control& c, bool& taken) {
         if (dynamic_cast<const Text*>(g)) continue;
         size_t k = 0;
         const Step* s = mScreen.StepOf(g, &k);
-        if (!s || !s->painted || s->tint.a <= kTol.seen || s->triangles.empty()) continue;
+        if (!s || !s->painted || s->triangles.empty() || ColourOf(*s).a <= kTol.seen) continue;
         const Rect b = mScreen.drawn(k).bounds.rect();
         if (b.width < 2 || b.height < 2) continue;
         const Rect area = Intersect(Rect{b.x - kRing - 1, b.y - kRing - 1, b.width + 2 * kRing + 2, b.height + 2 * kRing + 2}, mScreen.screen());
@@ -404,14 +420,30 @@ Judged Audit::Unlabelled(const Control& c) {
     const Rect& screen = mScreen.screen();
     if (c.press.width >= kTol.backdropShare * screen.width && c.press.height >= kTol.backdropShare * screen.height) return std::nullopt;
     if (!Painted(c.selectable->gameObject(), true)) return std::nullopt;  // a press area of its own, drawn by nothing
+    // A bar a player presses for its detail shows what it is by its value.
+    if (!c.selectable->gameObject()->GetComponentsInChildren<Slider>().empty()) return std::nullopt;
     const Graphic* face = nullptr;
+    bool blankLabel = false, dimOnly = true;
     for (const Graphic* g : c.selectable->gameObject()->GetComponentsInChildren<Graphic>()) {
         if (!g->isActiveAndEnabled() || FoldedBy(g->transform())) continue;
         if (Says(mScreen, g) || IconPicture(mScreen, g)) return std::nullopt;
-        if (!face && mScreen.StepOf(g)) face = g;
+        if (dynamic_cast<const Text*>(g)) {
+            blankLabel = true;
+            continue;
+        }
+        const Step* s = mScreen.StepOf(g);
+        if (!s || !s->painted) continue;
+        if (!face) face = g;
+        // A backdrop's piece: a plain dim laid round what it frames, a tap on which closes it.
+        const auto* image = dynamic_cast<const Image*>(g);
+        if (!image || image->activeSprite() || ColourOf(*s).a >= kTol.opaque) dimOnly = false;
     }
-    return Fails(Rule::Unlabelled, "pressable, with neither a label nor an icon: its face" +
-                                       (face ? " (" + AuditPath(face->gameObject()) + ")" : std::string()) + " says nothing");
+    if (dimOnly && face) return std::nullopt;
+    // A label left blank is the place of words its data brings.
+    return Fails(Rule::Unlabelled,
+                 std::string(blankLabel ? "pressable, its label blank and no icon" : "pressable, with neither a label nor an icon") + ": its face" +
+                     (face ? " (" + AuditPath(face->gameObject()) + ")" : std::string()) + " says nothing",
+                 blankLabel);
 }
 
 // A list's viewport shows at least one of its cells along its axis (a cell too wide across it is

@@ -62,8 +62,8 @@ Judged Audit::PictureCovered(const Part& part, int& underView, int& points) {
     if (Empty(on)) return std::nullopt;
     // Its drawn pixels, on a grid over where it shows.
     constexpr int n = 24;
-    int covered = 0, beyond = 0;
-    std::map<size_t, int> byCount, beyondCount;
+    int covered = 0;
+    std::map<size_t, int> byCount;
     for (int iy = 0; iy < n; ++iy)
         for (int ix = 0; ix < n; ++ix) {
             const Vector2 p{on.x + on.width * (static_cast<float>(ix) + 0.5f) / n, on.y + on.height * (static_cast<float>(iy) + 0.5f) / n};
@@ -78,16 +78,24 @@ Judged Audit::PictureCovered(const Part& part, int& underView, int& points) {
             if (over.over != Over::Cover) continue;
             ++covered;
             ++byCount[over.by];
-            const Step& cover = mScreen.steps()[over.by];
-            const bool own = cover.kind == Step::Kind::Graphic &&
-                             (IsUnder(cover.graphic->transform(), part.graphic->transform()) || WithinBoth(mScreen.drawn(over.by).bounds.rect(), whole, 2));
-            if (!own) {
-                ++beyond;
-                ++beyondCount[over.by];
-            }
         }
     const int seen = points - underView;
     if (seen <= 0 || covered == 0) return std::nullopt;
+    // Of the covers, those that cross its outline: not what its view lays on it (under it, or
+    // within its outline: a badge, a caption's plate, a panel on a backdrop), nor a frame round it
+    // whose open middle shows it (a frame's border over an icon's edge, a pop-up's box round its
+    // content).
+    int beyond = 0;
+    std::map<size_t, int> beyondCount;
+    for (const auto& [k, count] : byCount) {
+        const Step& cover = mScreen.steps()[k];
+        if (cover.kind != Step::Kind::Graphic) continue;
+        const Rect bounds = mScreen.drawn(k).bounds.rect();
+        if (IsUnder(cover.graphic->transform(), part.graphic->transform()) || WithinBoth(bounds, whole, 2)) continue;
+        if (WithinBoth(whole, bounds, 2) && mScreen.AlphaOf(k, Middle(whole)) < kTol.opaque) continue;
+        beyond += count;
+        beyondCount[k] = count;
+    }
     auto topOf = [](const std::map<size_t, int>& counts) {
         size_t top = counts.begin()->first;
         for (const auto& [k, c] : counts)
@@ -156,13 +164,13 @@ std::string Hex(const Color& c) {
 // An icon's slot drawn as a plain box: its picture never set, or taken away.
 Judged Audit::IconEmpty(const Graphic* g, const Step& step) const {
     if (!IconSlot(g)) return std::nullopt;
-    return Fails(Rule::IconEmpty, "an icon's slot drawn without a picture: a plain box of its colour (" + Hex(step.tint) + ")", true);
+    return Fails(Rule::IconEmpty, "an icon's slot drawn without a picture: a plain box of its colour (" + Hex(ColourOf(step)) + ")", true);
 }
 
 void Audit::CheckBox(Graphic* g, int root) {
     size_t index = 0;
     const Step* step = mScreen.StepOf(g, &index);
-    if (!step || !step->painted || step->tint.a <= kTol.seen || step->triangles.empty()) return;
+    if (!step || !step->painted || step->triangles.empty() || ColourOf(*step).a <= kTol.seen) return;
     Rect drawn = mScreen.drawn(index).bounds.rect();
     for (const Rect& clip : step->clips) drawn = Intersect(drawn, clip);
     // What lies off the screen wholly is a carousel's waiting page or a list's row scrolled out.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/EventInterfaces.h"
 #include "engine/rendering/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -79,8 +80,28 @@ Judged Audit::NotDrawn(const Graphic* g) const {
     return Fails(Rule::NotDrawn, "no camera shows its canvas");
 }
 
+namespace {
+
+// A picture at alpha 0 that is not meant to be seen: a press area, catching presses or drags for
+// what handles them on it or above (a button, a pointer listener, a scroll view), or a node's
+// transparent backing, under graphics of its own. (A text is never one: it is read.)
+bool UnseenByDesign(const Graphic* g) {
+    if (dynamic_cast<const Text*>(g)) return false;
+    if (g->raycastTarget())
+        for (const Transform* t = g->transform(); t; t = t->parent())
+            for (const std::unique_ptr<Component>& c : t->gameObject()->components())
+                if (dynamic_cast<const IPointerClickHandler*>(c.get()) || dynamic_cast<const IPointerDownHandler*>(c.get()) ||
+                    dynamic_cast<const IDragHandler*>(c.get()) || dynamic_cast<const IScrollHandler*>(c.get()))
+                    return true;
+    for (const Transform* child : g->transform()->children())
+        if (child->gameObject()->activeInHierarchy() && !child->gameObject()->GetComponentsInChildren<Graphic>().empty()) return true;
+    return false;
+}
+
+}  // namespace
+
 Judged Audit::AlphaZero(const Graphic* g, const Step* step) const {
-    if (g->color().a > 0 || OffToggleGraphic(g)) return std::nullopt;
+    if (g->color().a > 0 || OffToggleGraphic(g) || UnseenByDesign(g)) return std::nullopt;
     // A rich text's own colours still show it.
     if (step)
         for (const Glyph& glyph : step->glyphs)
@@ -227,20 +248,25 @@ Judged Audit::EdgeCut(const Part& part, const std::vector<Rect>& pieces) const {
 
 namespace {
 
-// Texts and pictures a view turns, mirrors or squashes by its design, matched by the end of their
-// path (their object's name and those of their parents), each with why.
+// Texts and pictures a view turns, mirrors or squashes by its design, with what lies under them,
+// matched by the end of their path (or a parent's: their object's name and those of its parents),
+// each with why.
 struct DeclaredTurn {
     const char* pathEnd;
     const char* why;
 };
 constexpr DeclaredTurn kDeclaredTurns[] = {
-    // (none yet: a view that turns a part on purpose names it here)
-    {"", ""},
+    // The dress-up's tag bubble on the far side of a row's first value is the near side's bubble
+    // mirrored to point the other way, its texts mirrored back by the same code.
+    {"tagposition_opposite/TipsBg", "the far side's tag bubble, mirrored to point the other way"},
 };
 
-const char* DeclaredTurnOf(const std::string& path) {
-    for (const DeclaredTurn& d : kDeclaredTurns)
-        if (PathEndsWith(path, d.pathEnd)) return d.why;
+const char* DeclaredTurnOf(const Transform* t) {
+    for (; t; t = t->parent()) {
+        const std::string path = AuditPath(t->gameObject());
+        for (const DeclaredTurn& d : kDeclaredTurns)
+            if (PathEndsWith(path, d.pathEnd)) return d.why;
+    }
     return nullptr;
 }
 
@@ -262,8 +288,7 @@ Judged Audit::Distorted(const Part& part) const {
     const Vector2 ex{x.x - o.x, x.y - o.y}, ey{y.x - o.x, y.y - o.y};
     const float lx = std::hypot(ex.x, ex.y), ly = std::hypot(ey.x, ey.y);
     if (lx < 1e-6f || ly < 1e-6f) return std::nullopt;
-    const std::string path = AuditPath(part.graphic->gameObject());
-    if (DeclaredTurnOf(path)) return std::nullopt;
+    if (DeclaredTurnOf(t)) return std::nullopt;
     const float det = ex.x * ey.y - ex.y * ey.x;
     if (det < 0) {
         const GameObject* by = FlippedBy(t);

@@ -85,6 +85,12 @@ bool InInk(const Glyph& g, Vector2 p) {
     return fu >= 0.1f && fu <= 0.9f && fv >= kInkV0 && fv <= kInkV1;
 }
 
+Color ColourOf(const Step& s) {
+    if (!s.triangles.empty()) return s.triangles.front().color;
+    if (!s.glyphs.empty()) return s.glyphs.front().color;
+    return s.tint;
+}
+
 float EmOf(const Glyph& g) { return std::hypot(g.box.bottomLeft.x - g.box.topLeft.x, g.box.bottomLeft.y - g.box.topLeft.y); }
 
 // ------------------------------------------------------------------ names

@@ -65,6 +65,9 @@ std::array<Vector2, 16> InkPoints(const Glyph& g);
 bool InInk(const Glyph& g, Vector2 p);
 // A glyph's em on the screen: its box's height.
 float EmOf(const Glyph& g);
+// The colour a step draws in, as painted: its first triangle's or glyph's (a vertex's colour
+// times the step's tint); the tint for a clear.
+Color ColourOf(const Step& s);
 
 // ------------------------------------------------------------------ names
 

@@ -53,15 +53,16 @@ float MedianEm(const std::vector<Letter>& letters) {
 
 bool BlankWords(const Text& text) {
     const std::u32string cps = TextGenerator::Decode(text.text());
-    bool inTag = false;
-    for (char32_t c : cps) {
-        if (text.supportRichText()) {
-            if (c == '<') inTag = true;
-            if (inTag) {
-                if (c == '>') inTag = false;
+    for (size_t i = 0; i < cps.size(); ++i) {
+        // A rich text's tag ("<color=#454545FF>", "</b>") shows nothing; a lone "<" is a letter.
+        if (text.supportRichText() && cps[i] == '<' && i + 1 < cps.size() && (cps[i + 1] == '/' || (cps[i + 1] >= 'a' && cps[i + 1] <= 'z'))) {
+            const size_t end = cps.find('>', i);
+            if (end != std::u32string::npos) {
+                i = end;
                 continue;
             }
         }
+        const char32_t c = cps[i];
         if (c > 0x20 && c != 0x7F && c != 0x3000 && c != 0xA0) return false;
     }
     return true;
@@ -187,10 +188,11 @@ namespace {
 // The graphic that holds a text: of the graphics drawn before it on its own parents, or on the
 // siblings laid before it or before one of its parents (a box laid first, the text on it), the
 // one drawn last that lies under the middle of its letters and could hold a letter (at least an
-// em across both ways). A graphic is known as its holder by both: the hierarchy says what it may
-// lie on, and the geometry which of those it lies on. So a caption laid beside its icon (the icon
-// its parent) is not held by the icon, whose pixels are not under it, but by what holds them
-// both; and a label laid across a thin track lies on what lies round the track.
+// em across both ways, and not a line standing across its letters). A graphic is known as its
+// holder by both: the hierarchy says what it may lie on, and the geometry which of those it lies
+// on. So a caption laid beside its icon (the icon its parent) is not held by the icon, whose
+// pixels are not under it, but by what holds them both; and a label laid across a thin track lies
+// on what lies round the track.
 const Step* HolderOf(DrawnScreen& screen, const Step& text, size_t index, const Rect& letters, float em, int root, const Transform* top) {
     const Vector2 middle = Middle(letters);
     const Step* best = nullptr;
@@ -203,8 +205,11 @@ const Step* HolderOf(DrawnScreen& screen, const Step& text, size_t index, const 
             if (!s || !s->painted || k >= index || (best && k < bestIndex)) continue;
             if (screen.drawn(k).root != root) continue;
             if (MeshAlpha(*s, middle, screen.texels()) < 0.3f) continue;
+            // A line the letters cross does not hold them: thinner than a letter, or standing
+            // across their line and narrower than they run (a bar's track, a divider).
             const Rect box = screen.drawn(k).bounds.rect();
             if (std::min(box.width, box.height) < kTol.holderLeastEm * em) continue;
+            if (box.height > box.width && box.width < letters.width) continue;
             best = s;
             bestIndex = k;
         }

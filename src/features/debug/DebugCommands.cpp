@@ -1368,6 +1368,7 @@ void DebugCommands::uiplant(std::string kind) {
         auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
         engine::Image* fill = PlantImage(bar->gameObject(), "Fill", {0, 0}, {500, 1.5f}, engine::Color{0.35f, 0.25f, 0.2f, 1});
         slider->SetFillRect(fill->rectTransform());
+        fill->rectTransform()->SetSizeDelta({0, 0});  // from the track's start to the value
         slider->SetHandleRect(PlantImage(bar->gameObject(), "Handle", {0, 0}, {40, 40}, engine::Color{0.35f, 0.25f, 0.2f, 1})->rectTransform());
         slider->SetValue(0.6f);
     } else if (kind == "overlap") {
