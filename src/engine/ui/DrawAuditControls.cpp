@@ -240,7 +240,7 @@ Judged Audit::ToggleState(const Toggle& toggle) {
 
 namespace {
 
-// What a toggle looks like, as drawn: the screen's pixels on a grid over it, its texts' letters
+// What a toggle looks like, as drawn: the screen's pixels on a grid over it, its texts' glyphs
 // aside (their words are their own), and its texts' colours.
 struct Look {
     std::vector<std::optional<Color>> grid;
@@ -284,21 +284,24 @@ void Audit::CheckToggleGroups(int root, const std::vector<Control>& controls) {
         Look look;
         const Camera* camera = CanvasDrawing::CameraOf(t.gameObject());
         const Rect r = Intersect(ObjectRect(camera, t.gameObject()), mScreen.screen());
-        std::vector<size_t> texts;
+        // Its texts' glyph boxes, with the ring round them their soft edges paint.
+        std::vector<Rect> letters;
         for (size_t k = 0; k < mScreen.steps().size(); ++k)
             if (mScreen.IsText(k) && IsUnder(mScreen.steps()[k].graphic->transform(), t.transform())) {
-                texts.push_back(k);
-                for (const Glyph& g : mScreen.steps()[k].glyphs)
-                    if (g.own) {
+                bool first = true;
+                for (const Glyph& g : mScreen.steps()[k].glyphs) {
+                    if (g.own && first) {
                         look.inks.push_back(g.color);
-                        break;
+                        first = false;
                     }
+                    letters.push_back(Rect{g.bounds.x - kRing, g.bounds.y - kRing, g.bounds.width + 2 * kRing, g.bounds.height + 2 * kRing});
+                }
             }
         for (int row = 0; row < kLookRows; ++row)
             for (int col = 0; col < kLookColumns; ++col) {
                 const Vector2 p{r.x + r.width * (static_cast<float>(col) + 0.5f) / kLookColumns, r.y + r.height * (static_cast<float>(row) + 0.5f) / kLookRows};
                 bool letter = Empty(r);
-                for (size_t k : texts) letter |= mScreen.AlphaOf(k, p) > kTol.seen;
+                for (const Rect& box : letters) letter |= p.x >= box.x && p.x <= box.xMax() && p.y >= box.y && p.y <= box.yMax();
                 look.grid.push_back(letter ? std::nullopt : std::optional<Color>(ScreenDrawing::Pixel(static_cast<int>(p.x), static_cast<int>(p.y))));
             }
         return look;
