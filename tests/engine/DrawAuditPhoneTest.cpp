@@ -11,6 +11,8 @@
 
 #include "engine/DrawAuditFixture.h"
 #include "engine/base/Application.h"
+#include "engine/rendering/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -77,6 +79,23 @@ protected:
         const Rect glyph = LastGlyph(text);
         const float inkTop = glyph.yMax() - 0.2f * glyph.height;
         text->rectTransform()->SetAnchoredPosition(text->rectTransform()->anchoredPosition() + Vector2{0, 720 + out - inkTop});
+    }
+    // A button whose right edge lies `by` pixels inside its label's last letter's ink (the middle
+    // seven tenths of its glyph's box).
+    void SpillBy(float by) {
+        GameObject* button = Box(canvas, "Button", {640, 360}, {400, 70});
+        button->GetComponent<engine::Image>()->SetColor(kWalnut);
+        engine::Text* text = Label(button, "Text", {640, 360}, "Collect", {400, 70});
+        text->SetAlignment(engine::TextAnchor::MiddleLeft);
+        text->SetColor(kWhite);
+        Frames(1);
+        const Rect last = LastGlyph(text);
+        const float inkRight = last.x + 0.85f * last.width;
+        // From 440 (its left, 200 left of its middle) to the ink's right less `by`.
+        const float right = inkRight - by;
+        button->GetComponent<engine::RectTransform>()->SetSizeDelta({right - 440, 70});
+        button->GetComponent<engine::RectTransform>()->SetAnchoredPosition(button->rectTransform()->anchoredPosition() + Vector2{(right - 440) / 2 - 200, 0});
+        text->rectTransform()->SetAnchoredPosition(text->rectTransform()->anchoredPosition() - Vector2{(right - 440) / 2 - 200, 0});
     }
     // A row of four tabs of a group, the first chosen: each with its face (`faces`), its coral
     // chosen face over it while on (or, with `underline`, a coral line 2 pixels high along its
@@ -289,6 +308,19 @@ TEST_F(DrawAuditPhoneTest, APanelPictureOrControlCutByTheScreensEdgeIsNamed) {
          },
          ""},
     });
+}
+
+// Seen through a camera, the camera's viewport clips what it draws to the screen: the edge cuts
+// a panel there as well.
+TEST_F(DrawAuditPhoneTest, APanelSeenThroughTheUICameraIsCutByTheScreensEdgeToo) {
+    GameObject* eye = GameObject::Create("UICamera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->SetClearFlags(engine::CameraClearFlags::Depth);
+    canvas->GetComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
+    Cover(canvas, "Panel", {1280, 360}, {400, 200})->SetColor(kWalnut);
+    const std::string got = Only(Check());
+    EXPECT_EQ(got.substr(0, 70), "Panel: edge-cut: cut by the screen's right edge: 200 of its 400 pixels") << got;
 }
 
 TEST_F(DrawAuditPhoneTest, ATextOrPictureAtAlphaZeroWhereItsViewShowsItIsNamed) {
@@ -534,6 +566,10 @@ TEST_F(DrawAuditPhoneTest, EachToleranceHoldsAtItsBoundary) {
         // A text's letters may stand 2 pixels out of the screen's edge.
         {"a label's letters 1 pixel out of the screen's top", [this] { TopLabel(1); }, ""},
         {"its letters 4 pixels out", [this] { TopLabel(4); }, "Top: edge-cut: cut at the screen's edge"},
+        // A text's letters may run 2 pixels (a tenth of their ink's height, at least 2) beyond
+        // what holds them.
+        {"a label's last letter 1 pixel beyond its button", [this] { SpillBy(1); }, ""},
+        {"its last letter 4 pixels beyond it", [this] { SpillBy(4); }, "Text: spill: runs outside View/Button"},
         // A button nine tenths of the screen both ways is a backdrop.
         {"a button of 0.95 of the screen", [this] { MakeButton(canvas, "Backdrop", {640, 360}, {1216, 684}, kWalnut, "", false); }, ""},
         {"a button of 0.85 of it", [this] { MakeButton(canvas, "Backdrop", {640, 360}, {1088, 612}, kWalnut, "", false); }, "Backdrop: unlabelled: "},

@@ -106,7 +106,7 @@ private:
     // A part standing out of the screen's edge: a text's letters beyond it, a picture, panel or
     // box run off it by more than its bleed.
     Judged EdgeCut(const Part& part, const std::vector<Rect>& pieces) const;
-    Judged EdgeCutOfBox(const Graphic* g, const Rect& drawn, const std::vector<Scroller>& scrollers) const;
+    Judged EdgeCutOfBox(const Rect& drawn, const std::vector<Scroller>& scrollers) const;
     // Mirrored, turned or squashed on the screen (a declared turn aside).
     Judged Distorted(const Part& part) const;
 
@@ -115,7 +115,7 @@ private:
     Judged TextCut(const Text& text) const;
     Judged LettersCovered(const Part& part, const std::vector<Letter>& letters);
     Judged Spill(const Part& part, const std::vector<Letter>& letters);
-    Judged TextSize(const Part& part, const std::vector<Letter>& letters) const;
+    Judged TextSize(const std::vector<Letter>& letters) const;
     Judged LinesOver(const Part& part, const std::vector<Letter>& letters) const;
     // A text too faint; `taken` when what fails it is another view's translucent graphic over it.
     Judged TextContrast(const Part& part, const std::vector<Letter>& letters, bool& taken);

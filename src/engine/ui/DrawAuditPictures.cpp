@@ -172,13 +172,13 @@ void Audit::CheckBox(Graphic* g, int root) {
     const Step* step = mScreen.StepOf(g, &index);
     if (!step || !step->painted || step->triangles.empty() || ColourOf(*step).a <= kTol.seen) return;
     Rect drawn = mScreen.drawn(index).bounds.rect();
-    for (const Rect& clip : step->clips) drawn = Intersect(drawn, clip);
+    for (const CanvasDrawing::MaskClip& m : step->masks) drawn = Intersect(drawn, m.rect);
     // What lies off the screen wholly is a carousel's waiting page or a list's row scrolled out.
     if (drawn.width < 1 || drawn.height < 1 || Apart(drawn, mScreen.screen(), 0) || Apart(drawn, mScreen.screen(), 1)) return;
     if (UnderViewAt(g->gameObject(), root)) return;
     const std::vector<Scroller> scrollers = ScrollersOf(g, step->camera, mCarousels);
     const std::string what = IconSlot(g) ? "icon" : "box";
-    if (const Judged j = EdgeCutOfBox(g, drawn, scrollers)) Fault(g->gameObject(), root, what, *j);
+    if (const Judged j = EdgeCutOfBox(drawn, scrollers)) Fault(g->gameObject(), root, what, *j);
     else if (const Judged icon = IconEmpty(g, *step)) Fault(g->gameObject(), root, what, *icon);
 }
 

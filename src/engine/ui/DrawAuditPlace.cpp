@@ -214,8 +214,7 @@ Judged Audit::Placement(const Part& part, const std::vector<Rect>& pieces, bool&
     return std::nullopt;
 }
 
-Judged Audit::EdgeCutOfBox(const Graphic* g, const Rect& drawn, const std::vector<Scroller>& scrollers) const {
-    (void)g;
+Judged Audit::EdgeCutOfBox(const Rect& drawn, const std::vector<Scroller>& scrollers) const {
     const Rect& screen = mScreen.screen();
     for (int axis = 0; axis < 2; ++axis) {
         // Content a scroller moves along the axis runs off the screen to be scrolled in.
@@ -239,11 +238,12 @@ Judged Audit::EdgeCutOfBox(const Graphic* g, const Rect& drawn, const std::vecto
 Judged Audit::EdgeCut(const Part& part, const std::vector<Rect>& pieces) const {
     Bounds hull;
     for (const Rect& r : pieces) hull.Add(r);
-    // What its masks leave of it: a list's viewport within the screen keeps it off the edge.
+    // What its masks leave of it: a list's viewport within the screen keeps it off the edge (the
+    // camera's viewport, the screen's own, is the edge judged).
     Rect shown = hull.rect();
-    for (const Rect& clip : part.step->clips) shown = Intersect(shown, clip);
+    for (const CanvasDrawing::MaskClip& m : part.step->masks) shown = Intersect(shown, m.rect);
     if (Empty(shown)) return std::nullopt;
-    return EdgeCutOfBox(part.graphic, shown, part.scrollers);
+    return EdgeCutOfBox(shown, part.scrollers);
 }
 
 namespace {

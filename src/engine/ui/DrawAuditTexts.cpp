@@ -127,7 +127,7 @@ void Audit::CheckText(Part& part) {
         [&] { return LettersCovered(part, letters); },
         [&] { return Spill(part, letters); },
         [&] { return TextContrast(part, letters, taken); },
-        [&] { return TextSize(part, letters); },
+        [&] { return TextSize(letters); },
         [&] { return LinesOver(part, letters); },
     };
     for (const std::function<Judged()>& rule : rules) {
@@ -251,8 +251,7 @@ Judged Audit::Spill(const Part& part, const std::vector<Letter>& letters) {
 }
 
 // Large enough: its em on the screen no smaller than a phone's least legible size.
-Judged Audit::TextSize(const Part& part, const std::vector<Letter>& letters) const {
-    (void)part;
+Judged Audit::TextSize(const std::vector<Letter>& letters) const {
     const float em = MedianEm(letters), least = kTol.leastTextDp * mScreen.dp();
     if (em >= least) return std::nullopt;
     char dp[32];
