@@ -271,7 +271,16 @@ TEST_F(DrawAuditPhoneTest, AnIconsSlotLeftEmptyIsNamedForTheDataItWants) {
          },
          ""},
         {"a plain divider", [this] { Cover(canvas, "Divider", {640, 360}, {400, 4}); }, ""},
+        {"a card's slot holding the card's prefab",
+         [this] {
+             engine::Image* slot = Cover(canvas, "CardIcon", {640, 360}, {120, 120});
+             slot->SetColor(kWhite);
+             Cover(slot->gameObject(), "Card", {640, 360}, {110, 110})->SetSprite(Picture(8, 8, false));
+         },
+         ""},
     });
+    TearDown();
+    SetUp();
     Cover(canvas, "ItemIcon", {640, 360}, {120, 120});
     const DrawAudit::Report r = Check();
     ASSERT_EQ(r.faults.size(), 1u);
@@ -419,6 +428,8 @@ TEST_F(DrawAuditPhoneTest, AShownPressableButtonWithNeitherLabelNorIconIsNamed) 
         {"a button that takes no press",
          [this] { MakeButton(canvas, "Buy", {640, 360}, {200, 80}, kWalnut, "", false)->SetInteractable(false); }, ""},
     });
+    TearDown();
+    SetUp();
     MakeButton(canvas, "Buy", {640, 360}, {200, 80}, kWalnut, "");
     const DrawAudit::Report r = Check();
     ASSERT_EQ(r.faults.size(), 1u);
@@ -586,6 +597,8 @@ TEST_F(DrawAuditPhoneTest, EachToleranceHoldsAtItsBoundary) {
         {"a viewport 3 pixels under it", tasks(107), "List: list-strip: its viewport (600x107)"},
     });
     // Something lies over a part where it is drawn with more alpha than 0.02.
+    TearDown();
+    SetUp();
     Label(canvas, "Name", {640, 360}, "Stamina drink");
     Cover(canvas, "Faint", {640, 360}, {400, 100}, 0.01f);
     Cover(canvas, "Shade", {640, 360}, {400, 100}, 0.03f);

@@ -161,9 +161,14 @@ std::string Hex(const Color& c) {
 
 }  // namespace
 
-// An icon's slot drawn as a plain box: its picture never set, or taken away.
+// An icon's slot drawn as a plain box: its picture never set, or taken away (a slot that holds
+// its icon as a child of its own, a card's prefab in it, is its backing).
 Judged Audit::IconEmpty(const Graphic* g, const Step& step) const {
     if (!IconSlot(g)) return std::nullopt;
+    for (const Transform* child : g->transform()->children())
+        if (child->gameObject()->activeInHierarchy())
+            for (const Graphic* inner : child->gameObject()->GetComponentsInChildren<Graphic>())
+                if (inner->isActiveAndEnabled() && mScreen.StepOf(inner)) return std::nullopt;
     return Fails(Rule::IconEmpty, "an icon's slot drawn without a picture: a plain box of its colour (" + Hex(ColourOf(step)) + ")", true);
 }
 
