@@ -10,7 +10,7 @@
 // walk file not met, a "no answer for" line of the server, and what a player would not see or read
 // of the views on the screen: after every step that may change the screen, once it has settled
 // (the waiting overlay gone, no new request at the server, and what the UI draws unchanged a few
-// frames, within the frame bound), the client's "drawcheck" names each fault with its view, rule and
+// frames, within the frame bound), the client's "drawcheck" names each fault with its view and
 // why (no view to check at all is one too; what only a view's data fills passes in the registry's
 // pass, which opens views by name without it; a new fault counts when a second look a few frames
 // later still finds it, so that a screen held still mid-change is not taken for a fault), and the

@@ -28,9 +28,9 @@ namespace engine {
 class GameObject;
 class Graphic;
 
-// The draw check's tolerances and thresholds (DrawAudit::kTolerances), each with why. A length in dp is of the running
-// screen: its shorter side is 360 dp, as a phone's portrait width is (so 1 dp is 2 pixels at
-// 720 x 1280, 3 at the views' design size 1080 x 1920).
+// The draw check's tolerances and thresholds (DrawAudit::kTolerances), each with why. A length in
+// dp is of the running screen: its shorter side is 360 dp, as a phone's portrait width is (so 1 dp
+// is 2 pixels at 720 x 1280, 3 at the views' design size 1080 x 1920).
 struct DrawAuditTolerances {
     // The width of a phone's portrait screen in dp, by which the lengths below scale.
     float screenDp = 360;
@@ -127,7 +127,7 @@ public:
         ToggleGroup,      // a group of toggles where more than one looks chosen
         SliderSize,       // a slider or bar too thin or too short to read
         PressOverlap,     // two controls' pressable areas over each other in part
-        ControlContrast,  // a control none of whose parts stands out, or an icon on it that does not
+        ControlContrast,  // a control without a label none of whose parts stands out
         Unlabelled,       // a shown, pressable button with neither a readable label nor an icon
     };
     // The rule's name as the console and the walk print it ("text-size").

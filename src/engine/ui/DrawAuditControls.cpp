@@ -422,7 +422,8 @@ Judged Audit::Unlabelled(const Control& c) {
     if (c.what != "button" || !c.pressable || !c.selectable->IsInteractable()) return std::nullopt;
     const Rect& screen = mScreen.screen();
     if (c.press.width >= kTol.backdropShare * screen.width && c.press.height >= kTol.backdropShare * screen.height) return std::nullopt;
-    if (!Painted(c.selectable->gameObject(), true)) return std::nullopt;  // a press area of its own, drawn by nothing
+    // A press area of its own, drawn by nothing, shows no button.
+    if (!Painted(c.selectable->gameObject(), true)) return std::nullopt;
     // A bar a player presses for its detail shows what it is by its value.
     if (!c.selectable->gameObject()->GetComponentsInChildren<Slider>().empty()) return std::nullopt;
     const Graphic* face = nullptr;
