@@ -30,7 +30,7 @@ using Rule = DrawAudit::Rule;
 const Color kWalnut{0.35f, 0.25f, 0.2f, 1};
 const Color kForest{0.25f, 0.45f, 0.25f, 1};
 const Color kCoral{0.8f, 0.36f, 0.26f, 1};
-const Color kWhite{1, 1, 1, 1};
+const Color kWhiteInk{1, 1, 1, 1};
 
 class DrawAuditPhoneTest : public DrawAuditTest {
 protected:
@@ -46,7 +46,7 @@ protected:
         engine::Image* face = Face(parent, name, centre, size, colour);
         auto* button = face->gameObject()->AddComponent<engine::Button>();
         button->SetTargetGraphic(face);
-        if (label && !words.empty()) Label(face->gameObject(), "Text", centre, words, size)->SetColor(kWhite);
+        if (label && !words.empty()) Label(face->gameObject(), "Text", centre, words, size)->SetColor(kWhiteInk);
         else if (label) Box(face->gameObject(), "Text", centre, size, false)->AddComponent<engine::Text>();  // left blank
         return button;
     }
@@ -87,7 +87,7 @@ protected:
         button->GetComponent<engine::Image>()->SetColor(kWalnut);
         engine::Text* text = Label(button, "Text", {640, 360}, "Collect", {400, 70});
         text->SetAlignment(engine::TextAnchor::MiddleLeft);
-        text->SetColor(kWhite);
+        text->SetColor(kWhiteInk);
         Frames(1);
         const Rect last = LastGlyph(text);
         const float inkRight = last.x + 0.85f * last.width;
@@ -111,7 +111,7 @@ protected:
             tab->SetToggleTransition(engine::Toggle::ToggleTransition::None);
             tab->SetGraphic(underline ? Face(face->gameObject(), "On", {at.x, at.y - 29}, {150, 2}, kCoral)
                                       : Face(face->gameObject(), "On", at, {150, 60}, kCoral));
-            Label(face->gameObject(), "Label", at, "Tab " + std::to_string(i), {150, 60})->SetColor(kWhite);
+            Label(face->gameObject(), "Label", at, "Tab " + std::to_string(i), {150, 60})->SetColor(kWhiteInk);
             tab->SetGroup(group);
             tab->SetIsOn(i == 0);
         }
@@ -205,8 +205,8 @@ TEST_F(DrawAuditPhoneTest, ASliderTooThinOrTooShortToReadIsNamed) {
 TEST_F(DrawAuditPhoneTest, ControlsWhosePressableAreasLieOverEachOtherAreNamed) {
     auto pair = [this](float apart) {
         return [this, apart] {
-            Switch("Mute", {560, 360}, kForest, kWhite);
-            Switch("Vibrate", {560 + apart, 360}, kForest, kWhite);
+            Switch("Mute", {560, 360}, kForest, kWhiteInk);
+            Switch("Vibrate", {560 + apart, 360}, kForest, kWhiteInk);
         };
     };
     Run({
@@ -236,7 +236,7 @@ TEST_F(DrawAuditPhoneTest, AControlNoneOfWhosePartsStandsOutIsNamed) {
     Run({
         {"a switch tinted the page's colour", [&] { Switch("Mute", {640, 360}, kPage, kPage); },
          "Mute: control-contrast: none of its parts stands out from what lies round it: the most, View/Mute"},
-        {"a forest switch with a white knob", [&] { Switch("Mute", {640, 360}, kForest, kWhite); }, ""},
+        {"a forest switch with a white knob", [&] { Switch("Mute", {640, 360}, kForest, kWhiteInk); }, ""},
         {"a grey switch at 3.3:1", [&] { Switch("Mute", {640, 360}, grey, grey); }, ""},
         {"a pale switch at 2.7:1", [&] { Switch("Mute", {640, 360}, pale, pale); }, "Mute: control-contrast: "},
         {"a button in the page's colour, named by its label",
@@ -261,12 +261,12 @@ TEST_F(DrawAuditPhoneTest, AToggleGroupShowsWhichOneIsChosenByWhatIsDrawn) {
 
 TEST_F(DrawAuditPhoneTest, AnIconsSlotLeftEmptyIsNamedForTheDataItWants) {
     Run({
-        {"an item's icon without a picture", [this] { Cover(canvas, "ItemIcon", {640, 360}, {120, 120})->SetColor(kWhite); },
+        {"an item's icon without a picture", [this] { Cover(canvas, "ItemIcon", {640, 360}, {120, 120})->SetColor(kWhiteInk); },
          "ItemIcon: icon-empty: an icon's slot drawn without a picture: a plain box of its colour (FFFFFF)"},
         {"an item's icon with its picture",
          [this] {
              engine::Image* icon = Cover(canvas, "ItemIcon", {640, 360}, {120, 120});
-             icon->SetColor(kWhite);
+             icon->SetColor(kWhiteInk);
              icon->SetSprite(Picture(8, 8, false));
          },
          ""},
@@ -274,7 +274,7 @@ TEST_F(DrawAuditPhoneTest, AnIconsSlotLeftEmptyIsNamedForTheDataItWants) {
         {"a card's slot holding the card's prefab",
          [this] {
              engine::Image* slot = Cover(canvas, "CardIcon", {640, 360}, {120, 120});
-             slot->SetColor(kWhite);
+             slot->SetColor(kWhiteInk);
              Cover(slot->gameObject(), "Card", {640, 360}, {110, 110})->SetSprite(Picture(8, 8, false));
          },
          ""},
@@ -304,7 +304,7 @@ TEST_F(DrawAuditPhoneTest, APanelPictureOrControlCutByTheScreensEdgeIsNamed) {
          [this] { Cover(canvas, "Icon", {640, 0}, {100, 100})->SetSprite(Picture(8, 8, false)); },
          "Icon: edge-cut: cut by the screen's bottom edge: 50 of its 100 pixels beyond it"},
         {"a button's face half off the left",
-         [this] { MakeButton(canvas, "Back", {0, 600}, {200, 80}, kWhite, "", false)->image()->SetSprite(Picture(8, 8, false)); },
+         [this] { MakeButton(canvas, "Back", {0, 600}, {200, 80}, kWhiteInk, "", false)->image()->SetSprite(Picture(8, 8, false)); },
          "Back: edge-cut: cut by the screen's left edge"},
         {"a card of a strip running on along its axis",
          [this] {
@@ -415,10 +415,10 @@ TEST_F(DrawAuditPhoneTest, AShownPressableButtonWithNeitherLabelNorIconIsNamed) 
          },
          ""},
         {"a button whose face is its icon",
-         [this] { MakeButton(canvas, "Settings", {640, 360}, {100, 100}, kWhite, "", false)->image()->SetSprite(Picture(8, 8, false)); }, ""},
+         [this] { MakeButton(canvas, "Settings", {640, 360}, {100, 100}, kWhiteInk, "", false)->image()->SetSprite(Picture(8, 8, false)); }, ""},
         {"a sliced face and nothing on it",
          [this] {
-             engine::Image* face = MakeButton(canvas, "Buy", {640, 360}, {200, 80}, kWhite, "", false)->image();
+             engine::Image* face = MakeButton(canvas, "Buy", {640, 360}, {200, 80}, kWhiteInk, "", false)->image();
              face->SetSprite(Picture(8, 8, false));
              face->SetType(engine::Image::Type::Sliced);
          },
@@ -450,9 +450,9 @@ TEST_F(DrawAuditPhoneTest, TextContrastIsThreeToOneButForTheColoursAViewIsGiven)
     Run({
         {"a grey label at 2.5:1", [this] { Label(canvas, "Hint", {640, 360}, "Tap to continue")->SetColor(Color{0.59f, 0.59f, 0.59f, 1}); },
          "Hint: text-contrast: too little contrast: 2."},
-        {"the blog's name blue in a post's body", post("ContentText", kWhite, blue), ""},
-        {"the same blue in a post's title", post("Title", kWhite, blue), "Title: text-contrast: too little contrast: 2."},
-        {"the body's path in another light colour", post("ContentText", kWhite, Color{0.6f, 0.6f, 0.6f, 1}), "ContentText: text-contrast: "},
+        {"the blog's name blue in a post's body", post("ContentText", kWhiteInk, blue), ""},
+        {"the same blue in a post's title", post("Title", kWhiteInk, blue), "Title: text-contrast: too little contrast: 2."},
+        {"the body's path in another light colour", post("ContentText", kWhiteInk, Color{0.6f, 0.6f, 0.6f, 1}), "ContentText: text-contrast: "},
         {"the blue where it reads under 2:1", post("ContentText", Color{0.78f, 0.88f, 0.97f, 1}, blue), "ContentText: text-contrast: too little contrast: 1."},
     });
 }
@@ -469,7 +469,7 @@ TEST_F(DrawAuditPhoneTest, ALabelIsCheckedForSpillOnWhateverHoldsIt) {
     };
     const Color tan{0.85f, 0.8f, 0.72f, 1};
     Run({
-        {"a label whose own rectangle is one and a half times its button's", on({160, 70}, {240, 70}, "Collect all rewards", kWalnut, kWhite),
+        {"a label whose own rectangle is one and a half times its button's", on({160, 70}, {240, 70}, "Collect all rewards", kWalnut, kWhiteInk),
          "Text: spill: runs outside View/Button, which holds it"},
         {"a label on a box a little over an em high", on({100, 31}, {100, 31}, "Collect rewards", tan, kInk), "Text: spill: "},
         {"a label across a line a little under an em", on({100, 29}, {100, 31}, "Collect rewards", tan, kInk), ""},
@@ -506,7 +506,7 @@ TEST_F(DrawAuditPhoneTest, AnotherViewTakesAwayOnlyWhatCannotBeReadThroughIt) {
 TEST_F(DrawAuditPhoneTest, APictureCoveredInPartFromBeyondItsOutlineIsNamed) {
     auto picture = [this](const std::string& name, Vector2 centre, Vector2 size) {
         engine::Image* image = Cover(canvas, name, centre, size);
-        image->SetColor(kWhite);
+        image->SetColor(kWhiteInk);
         image->SetSprite(Picture(8, 8, false));
         return image;
     };
@@ -534,7 +534,7 @@ TEST_F(DrawAuditPhoneTest, APictureCoveredInPartFromBeyondItsOutlineIsNamed) {
          [&] {
              picture("Coin", {640, 360}, {100, 100});
              engine::Image* frame = Cover(canvas, "Frame", {640, 360}, {120, 120});
-             frame->SetColor(kWhite);
+             frame->SetColor(kWhiteInk);
              frame->SetSprite(Picture(20, 20, true));
          },
          ""},
