@@ -440,8 +440,8 @@ TEST_F(DrawAuditPhoneTest, AShownPressableButtonWithNeitherLabelNorIconIsNamed) 
 // texts their list names, and only there.
 TEST_F(DrawAuditPhoneTest, TextContrastIsThreeToOneButForTheColoursAViewIsGiven) {
     const Color blue{0x59 / 255.0f, 0xA7 / 255.0f, 0xE4 / 255.0f, 1};  // 2.6:1 on white
-    auto post = [this, blue](const char* name, Color cell, Color ink) {
-        return [this, blue, name, cell, ink] {
+    auto post = [this](const char* name, Color cell, Color ink) {
+        return [this, name, cell, ink] {
             GameObject* box = Box(canvas, "Post", {640, 360}, {700, 200});
             box->GetComponent<engine::Image>()->SetColor(cell);
             Label(box, name, {640, 360}, "@Mira: fresh coffee", {600, 60})->SetColor(ink);
