@@ -262,10 +262,10 @@ void ReportRate(bool last) {
     const double stretch = std::chrono::duration<double>(now - gRate.since).count();
     std::fprintf(stderr,
                  "fuzz_records: %llu input%s in %.0f s, %.0f a second; %.0f a second over the last %.0f s, in which the dispatch "
-                 "took %llu records, %llu of them not decodable\n",
+                 "took %llu record%s, %llu of them not decodable\n",
                  static_cast<unsigned long long>(gRate.inputs), gRate.inputs == 1 ? "" : "s", total, total > 0 ? gRate.inputs / total : 0.0,
                  stretch > 0 ? gRate.inputsSince / stretch : 0.0, stretch, static_cast<unsigned long long>(gRate.takenSince),
-                 static_cast<unsigned long long>(gRate.undecodableSince));
+                 gRate.takenSince == 1 ? "" : "s", static_cast<unsigned long long>(gRate.undecodableSince));
     gRate.since = now;
     gRate.inputsSince = gRate.takenSince = gRate.undecodableSince = 0;
 }
