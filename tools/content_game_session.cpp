@@ -79,18 +79,18 @@ std::shared_ptr<pb::PBItem> Stack(uint32_t sid, uint32_t type, uint32_t id, uint
     return item;
 }
 
-std::shared_ptr<pb::PBFriend> Player(const char* uid, const char* name, uint32_t level, bool online) {
+std::shared_ptr<pb::PBFriend> Player(const char* uid, const char* name, uint32_t level, bool online, int32_t face) {
     auto player = std::make_shared<pb::PBFriend>();
     player->uid = uid;
     player->name = name;
     player->level = level;
     player->online = online;
     player->cafeLv = 1;
-    // One of the sample profile avatars (233) other than the player's own first one, by level, so
-    // that neighbours in a list differ and none looks like the player.
+    // A sample profile avatar (233) of the player's own: no two players, the sample player among
+    // them, share a face.
     player->avatar = std::make_shared<pb::PBAvatar>();
     player->avatar->type = 233;
-    player->avatar->id = static_cast<int32_t>(level % 2 + 2);
+    player->avatar->id = face;
     player->last_logout_time = online ? 0 : static_cast<uint32_t>(std::time(nullptr)) - 2 * 3600;
     return player;
 }
@@ -170,7 +170,7 @@ SamplePlayer::SamplePlayer() {
     favour->val = 30;
     favours.push_back(favour);
 
-    friends = {Player(kFriendUid, kFriendName, 3, true)};
+    friends = {Player(kFriendUid, kFriendName, 3, true, 4)};
     friends.front()->sign = "Coffee first, questions later.";
     // The friend wrote to the player, who answered: the chat's history with the friend.
     auto chatLine = [&](const pb::NullableString& from, const char* text, uint32_t ago) {
@@ -183,10 +183,12 @@ SamplePlayer::SamplePlayer() {
     };
     chatLine(kFriendUid, "Your latte art made my day!", 600);
     chatLine(role->uid, "Come by for another one!", 300);
-    applications = {Player("role-4", "Kai", 2, true)};
-    strangers = {Player("role-3", "Aki", 5, false), Player("role-5", "Sol", 4, true)};
+    applications = {Player("role-4", "Kai", 2, true, 6)};
+    strangers = {Player("role-3", "Aki", 5, false, 5), Player("role-5", "Sol", 4, true, 3)};
 
-    mails.push_back(Mail(1, 1, now, {{category::kResource, resource::kCoin, 100}}));
+    // The welcome mail with its gifts, and a notice without any.
+    mails.push_back(Mail(1, 1, now, {{category::kResource, resource::kCoin, 100}, {category::kResource, resource::kYuanbao, 20}}));
+    mails.push_back(Mail(2, 2, now - 3600, {}));
 
     // The sample daily tasks: 1 under way (1 done), 2 completed, unclaimed, the pinned 3 under way
     // (1 done), 4 claimed; the achievements: 101 completed, unclaimed, 102 under way (7 done),

@@ -149,6 +149,12 @@ std::vector<SamplePicture> MakePictureTable() {
         {"ui/icons/avatar_2.png", 120, 120, 0x8FB8E0FF, TableShape::Circle, "C", 0xFFFFFFFF},
         {"ui/icons/avatar_3.png", 120, 120, 0xA0D0A0FF, TableShape::Circle, "S", 0xFFFFFFFF},
         {"ui/icons/avatar_4.png", 120, 120, 0xB8A0E0FF, TableShape::Circle, "L", 0xFFFFFFFF},
+        // The sample friends' own heads (Ren, Aki, Kai), each its letter, and the phone's second
+        // character (Ivy).
+        {"ui/icons/avatar_5.png", 120, 120, 0xE8B27CFF, TableShape::Circle, "R", 0xFFFFFFFF},
+        {"ui/icons/avatar_6.png", 120, 120, 0x7CB8B0FF, TableShape::Circle, "A", 0xFFFFFFFF},
+        {"ui/icons/avatar_7.png", 120, 120, 0xD890C0FF, TableShape::Circle, "K", 0xFFFFFFFF},
+        {"ui/icons/avatar_8.png", 120, 120, 0x90B0E8FF, TableShape::Circle, "I", 0xFFFFFFFF},
         {"ui/icons/avatar_frame_1.png", 130, 130, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
         {"ui/cards/prop_colour_small.png", 40, 40, 0x840044FF, TableShape::Circle, "C", 0xFFFFFFFF},
         {"ui/cards/prop_colour_big.png", 80, 80, 0x840044FF, TableShape::Circle, "C", 0xFFFFFFFF},
@@ -259,6 +265,7 @@ std::vector<SamplePicture> MakePictureTable() {
         {"message", 0x7CC66BFF, "\u2709"}, {"facetime", 0x5FB0E8FF, "\u260E"}, {"contacts", 0xF0A860FF, "\u263A"},
         {"blog", 0xF28CA0FF, "\u270E"},    {"album", 0xB48CE8FF, "\u2740"},    {"achievement", 0xF2C14EFF, "\u2605"},
         {"makeup", 0xE39AD0FF, "\u273F"},  {"me", 0x8FA8E8FF, "\u265B"},       {"wallpaper", 0x7CC6B0FF, "\u2601"},
+        {"rank", 0xE8A25CFF, "\u265A"},
     };
     for (const auto& a : apps) add(std::string("ui/phone/app_") + a.name + ".png", 160, 160, a.colour, TableShape::Rounded, a.glyph, 0xFFFFFFFF);
     add("ui/phone/call_accept.png", 160, 160, 0x5DBB63FF, TableShape::Circle, "\u260E", 0xFFFFFFFF);

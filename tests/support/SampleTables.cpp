@@ -722,6 +722,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});
     tables.Table("global.bytes").AddRow({{2, 103u}});
     tables.Table("mail.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1201u}, {4, 1202u}});
+    tables.Table("mail.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 1207u}, {4, 1208u}});
+    tables.Text(1207, "The spring fair is coming").Text(1208, "Stalls open on the square next week. Come and see!");
     tables.Text(608, "Online").Text(609, "{0} min ago").Text(610, "{0} h ago").Text(611, "{0} d ago");
     tables.Text(279, "yyyy-MM-dd HH:mm");
     tables.Text(1201, "Welcome to the cafe").Text(1202, "A little something to start with, {player}.");
@@ -800,13 +802,23 @@ void WriteSampleTablesInto(const std::string& folder) {
     // id 2, range 3, shown rewards 7 to 9).
     tables.Table("uiconfig.bytes").AddRow({{2, 186u}, {3, "UIRank_Main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10186u}, {9, 10186u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 187u}, {3, "UIRank_Reward"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10187u}, {9, 10187u}});
-    tables.Table("rank_tab.bytes").AddRow({{2, 1u}, {3, 1210u}, {4, UInt32s{1}}});
+    tables.Table("rank_tab.bytes").AddRow({{2, 1u}, {3, 1210u}, {4, UInt32s{1, 2}}});
     tables.Table("generalrank.bytes").AddRow({{2, 1u}, {3, 1211u}, {4, 0u}, {5, 1u}, {6, 1212u}});
     tables.Table("ranking_group.bytes").AddRow({{2, 1u}, {3, 0u}, {7, 3u}, {8, 100u}, {13, UInt32s{1, 2, 3}}});
-    tables.Table("ranking.bytes").AddRow({{2, 1u}, {3, UInt32s{1}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{500}}});
-    tables.Table("ranking.bytes").AddRow({{2, 2u}, {3, UInt32s{2, 5}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{200}}});
-    tables.Table("ranking.bytes").AddRow({{2, 3u}, {3, UInt32s{6, 0}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{50}}});
-    tables.Text(1210, "Cafe").Text(1211, "Cafe popularity").Text(1212, "Score");
+    // Each tier gives coins and yuanbao (resources 4 and 5).
+    tables.Table("ranking.bytes").AddRow({{2, 1u}, {3, UInt32s{1}}, {7, UInt32s{6, 6}}, {8, UInt32s{4, 5}}, {9, UInt32s{500, 50}}});
+    tables.Table("ranking.bytes").AddRow({{2, 2u}, {3, UInt32s{2, 5}}, {7, UInt32s{6, 6}}, {8, UInt32s{4, 5}}, {9, UInt32s{200, 20}}});
+    tables.Table("ranking.bytes").AddRow({{2, 3u}, {3, UInt32s{6, 0}}, {7, UInt32s{6, 6}}, {8, UInt32s{4, 5}}, {9, UInt32s{50, 5}}});
+    tables.Text(1210, "Cafe").Text(1211, "Cafe popularity").Text(1212, "Level");
+    // A second ranking of the cafe's tab (its extra column the cafe's level) and the stages' tab
+    // with one ranking whose extra column (assist 11) names each player's furthest stage; their
+    // groups (2, 3) have no reward tiers.
+    tables.Table("rank_tab.bytes").AddRow({{2, 2u}, {3, 1213u}, {4, UInt32s{3}}});
+    tables.Table("generalrank.bytes").AddRow({{2, 2u}, {3, 1214u}, {4, 0u}, {5, 2u}, {6, 1215u}});
+    tables.Table("generalrank.bytes").AddRow({{2, 3u}, {3, 1216u}, {4, 11u}, {5, 3u}, {6, 1217u}});
+    tables.Table("ranking_group.bytes").AddRow({{2, 2u}, {3, 0u}, {7, 3u}, {8, 100u}});
+    tables.Table("ranking_group.bytes").AddRow({{2, 3u}, {3, 0u}, {7, 3u}, {8, 100u}});
+    tables.Text(1213, "Stages").Text(1214, "Dishes served").Text(1215, "Cafe Lv").Text(1216, "Stars earned").Text(1217, "Furthest stage");
     // The activity views: the exchange dialog and the reward tiers over the leaderboard. Activity 1
     // (ACTIVITY: id 2, groups 15) has a points-only group 1 and a token group 2 (BONUS_MAIN: id 2,
     // name 3, flags 4 and 5, point item 6, token item 7, entries 8); BONUS: id 2, order 3, points
@@ -1155,6 +1167,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     for (uint32_t id = 1; id <= 3; ++id) {
         tables.Table("profile.bytes").AddRow({{1, 233u}, {2, id}, {3, 36030u + id}, {4, 19220u + id}, {5, 36034u}, {8, 1u}});
         tables.Text(36030 + id, avatars[id - 1]);
+    }
+    // The sample friends' own heads (PROFILE 4 to 6), each player a face of their own.
+    const char* friendAvatars[] = {"Roaster", "Apprentice", "Keeper"};
+    for (uint32_t id = 4; id <= 6; ++id) {
+        tables.Table("profile.bytes").AddRow({{1, 233u}, {2, id}, {3, 36032u + id}, {4, 19941u + id}, {5, 36034u}, {8, 1u}});
+        tables.Text(36032 + id, friendAvatars[id - 4]);
     }
     tables.Table("frame.bytes").AddRow({{1, 234u}, {2, 1u}, {3, 36035u}, {4, 19224u}, {5, 36034u}, {9, 1u}});
     tables.Text(36034, "Avatar").Text(36035, "Golden frame");

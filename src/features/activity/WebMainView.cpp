@@ -65,9 +65,11 @@ void WebMainView::ShowWebPage() {
     }
     engine::GameObject* bottomLeft = GetItem("bottom_left_web_node");
     engine::GameObject* topRight = GetItem("top_right_web_node");
-    SetBtnState();
+    // The buttons' state is read from the web view, which the page's first show makes: asked
+    // before it, each question would log that there is none.
     UniWebManager::GetInstance()->ShowWeb(m_ShowData->url, bottomLeft, topRight, 0,
                                           DelegateUtils::VoidDelegate::Method(this, &WebMainView::LoadWebFinish));
+    SetBtnState();
 }
 
 void WebMainView::SetBtnState() {

@@ -247,6 +247,7 @@ TEST_F(WebPageTest, TheScreenShowsThePageAndABarThatFollowsTheReloadButton) {
     EXPECT_TRUE(view->IsActiceSelf(view->GetItem("Button"))) << "the bar shows with the reload button";
     EXPECT_FALSE(view->IsActiceSelf(view->GetItem("Button_back")));
     EXPECT_FALSE(view->IsActiceSelf(view->GetItem("Button_forward")));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "webView == null"), 0) << "the buttons are set once the page's web view is there";
     // After a second page the back button takes clicks (it stays hidden).
     Web()->CompleteLoad(true);
     UniWebManager::GetInstance()->_ShowUniWeb("http://web.test/next", 0, 0, 0, 0);
