@@ -156,12 +156,15 @@ SamplePlayer::SamplePlayer() {
            Stack(9004, category::kExperience, 1, 10), Stack(9005, category::kExperience, 2, 3)};
     historyCards = {1001, 1002};
 
-    // A text thread and a voice call of character 2, neither started.
-    for (const auto& [kind, id, time] : {std::tuple{category::kThread, 1u, 1u}, {category::kCall, 1u, 2u}}) {
+    // Three text threads and a voice call of character 2, a thread and a voice call of character
+    // 12, none started.
+    for (const auto& [kind, id, pid, time] :
+         {std::tuple{category::kThread, 1u, 2u, 1u}, {category::kCall, 1u, 2u, 2u}, {category::kThread, 2u, 2u, 3u},
+          {category::kThread, 3u, 2u, 4u}, {category::kThread, 4u, 12u, 5u}, {category::kCall, 4u, 12u, 6u}}) {
         auto record = std::make_shared<pb::PBFMRecordData>();
         record->category = kind;
         record->id = id;
-        record->pid = 2;
+        record->pid = pid;
         record->time = time;
         conversations.push_back(record);
     }
@@ -169,6 +172,10 @@ SamplePlayer::SamplePlayer() {
     favour->id = 2;
     favour->val = 30;
     favours.push_back(favour);
+    auto ivyFavour = std::make_shared<pb::PBFavor>();
+    ivyFavour->id = 12;
+    ivyFavour->val = 10;
+    favours.push_back(ivyFavour);
 
     friends = {Player(kFriendUid, kFriendName, 3, true, 4)};
     friends.front()->sign = "Coffee first, questions later.";
@@ -185,6 +192,10 @@ SamplePlayer::SamplePlayer() {
     chatLine(role->uid, "Come by for another one!", 300);
     applications = {Player("role-4", "Kai", 2, true, 6)};
     strangers = {Player("role-3", "Aki", 5, false, 5), Player("role-5", "Sol", 4, true, 3)};
+    // Each player's own line, which a found player's card shows.
+    applications[0]->sign = "Looking for cafe friends!";
+    strangers[0]->sign = "Tea over coffee, always.";
+    strangers[1]->sign = "Up before the sun.";
 
     // The welcome mail with its gifts, and a notice without any.
     mails.push_back(Mail(1, 1, now, {{category::kResource, resource::kCoin, 100}, {category::kResource, resource::kYuanbao, 20}}));
@@ -590,14 +601,18 @@ void Session::SendStartUp() {
     store.cooking = p.cooking;
     Send(store);
     Send(pb::PBInitEndNOTIFY());
-    // The blog: post 1 of a character, sent now and refreshed; no names given yet.
+    // The blog: post 1 of a character, sent now, and post 2 of another, sent ten minutes ago, both
+    // refreshed; the player's own post 3, not sent yet; no names given yet.
     pb::PBWeiBoNOTIFY blog;
-    auto post = std::make_shared<pb::PBWeiBo>();
-    post->weiboId = 1;
-    post->type = pb::PBWeiBoType::NPC;
-    post->isRefreshed = true;
-    post->timestamp = now;
-    blog.weibo.push_back(post);
+    for (const auto& [id, type, sent] : {std::tuple{1, pb::PBWeiBoType::NPC, now}, {2, pb::PBWeiBoType::NPC, now - 600},
+                                         {3, pb::PBWeiBoType::PLAYER, 0u}}) {
+        auto post = std::make_shared<pb::PBWeiBo>();
+        post->weiboId = id;
+        post->type = type;
+        post->isRefreshed = sent != 0;
+        post->timestamp = sent;
+        blog.weibo.push_back(post);
+    }
     Send(blog);
     Send(pb::PBWeiBoNameNOTIFY());
     // The daily sign-in of group 1; the client shows it over the lobby.

@@ -9,7 +9,7 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         // The stages' entry, quick finish and results.
         {70900, "Stage cleared!"},
         // The phone, the friends and the rankings: the answered call's status.
-        {70850, "In call"}, {70851, "Rankings"}, {70852, "Forward"},
+        {70850, "In call"}, {70851, "Rankings"}, {70852, "Forward"}, {70853, "Voice message"}, {70854, "Share"},
         // The companion album's progress captions.
         {70901, "Next reward"}, {70902, "All rewards claimed"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},

@@ -645,14 +645,31 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("people.bytes").AddRow({{2, 1u}});
     tables.Text(28000, "Leo").Text(28001, "Coffee tonight?").Text(28002, "Are you free after the cafe closes?");
     tables.Text(28003, "Sure, see you there!");
-    // The player's line offers answers 1 (event 11) and 3 (event 13) (SELECT: id 2, text and event
-    // of answer 1 at 3 and 4, of answer 3 at 9 and 10); each answer is one line of the player's,
-    // and the thread ends with a voice message (voice 8: the sound asset).
-    tables.Table("select.bytes").AddRow({{2, 1u}, {3, 28011u}, {4, 11u}, {9, 28013u}, {10, 13u}});
+    // The player's line offers answers 1 (event 11, 5 favour) and 3 (event 13, 2 favour) (SELECT:
+    // id 2, text, event and favour of answer 1 at 3 to 5, of answer 3 at 9 to 11); each answer is
+    // one line of the player's, and the thread ends with a voice message (voice 8: the sound asset).
+    tables.Table("select.bytes").AddRow({{2, 1u}, {3, 28011u}, {4, 11u}, {5, 5u}, {9, 28013u}, {10, 13u}, {11, 2u}});
     tables.Table("text.bytes").AddRow({{2, 11u}, {3, 11u}, {4, 1u}, {7, 28011u}});
     tables.Table("text.bytes").AddRow({{2, 13u}, {3, 13u}, {4, 1u}, {7, 28013u}});
     tables.Table("text.bytes").AddRow({{2, 3u}, {3, 1u}, {4, 3u}, {5, 1u}, {7, 28004u}, {8, 20001u}, {15, 1.0f}});
     tables.Text(28011, "Eight o'clock, then.").Text(28013, "Maybe another night.").Text(28004, "A voice message from Leo");
+    // Two more threads of Leo's, not started, which his finished one points to; a second
+    // character, Ivy (PEOPLE 12), with a thread of two lines and a voice call of one (TELEPHONE 4,
+    // CONTENT 2501): the phone's lists hold two people.
+    tables.Table("message.bytes").AddRow({{2, 2u}, {3, 28041u}, {9, 2u}, {10, 2u}});
+    tables.Table("text.bytes").AddRow({{2, 21u}, {3, 2u}, {4, 1u}, {5, 1u}, {7, 28042u}, {15, 1.0f}});
+    tables.Table("message.bytes").AddRow({{2, 3u}, {3, 28043u}, {9, 3u}, {10, 2u}});
+    tables.Table("text.bytes").AddRow({{2, 31u}, {3, 3u}, {4, 1u}, {5, 1u}, {7, 28044u}, {15, 1.0f}});
+    tables.Table("people.bytes").AddRow({{2, 12u}, {3, 28040u}, {7, 19948u}});
+    tables.Table("message.bytes").AddRow({{2, 4u}, {3, 28045u}, {9, 4u}, {10, 12u}});
+    tables.Table("text.bytes").AddRow({{2, 41u}, {3, 4u}, {4, 1u}, {5, 1u}, {7, 28046u}, {15, 1.0f}});
+    tables.Table("text.bytes").AddRow({{2, 42u}, {3, 4u}, {4, 2u}, {7, 28047u}});
+    tables.Table("telephone.bytes").AddRow({{2, 4u}, {3, 28048u}, {10, 25u}, {11, 12u}});
+    tables.Table("content.bytes").AddRow({{2, 2501u}, {3, 25u}, {4, 1u}, {5, 1u}, {7, 28049u}});
+    tables.Text(28040, "Ivy").Text(28041, "Tomorrow's menu").Text(28042, "What should we put on tomorrow's menu?");
+    tables.Text(28043, "The new grinder").Text(28044, "The new grinder has arrived!").Text(28045, "Beans delivery");
+    tables.Text(28046, "Your beans arrive on Friday.").Text(28047, "Thank you, Ivy!").Text(28048, "Ivy calling");
+    tables.Text(28049, "Just checking the delivery time.");
     // The phone's thread, contact and record views, full-screen panels over the lobby, and their texts:
     // the full favor level 297, the withdrawn message 401, an answer chosen before 437.
     tables.Table("uiconfig.bytes").AddRow({{2, 2801u}, {3, "uiimessage_conversation"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12801u}, {9, 12801u}});
@@ -818,6 +835,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("generalrank.bytes").AddRow({{2, 3u}, {3, 1216u}, {4, 11u}, {5, 3u}, {6, 1217u}});
     tables.Table("ranking_group.bytes").AddRow({{2, 2u}, {3, 0u}, {7, 3u}, {8, 100u}});
     tables.Table("ranking_group.bytes").AddRow({{2, 3u}, {3, 0u}, {7, 3u}, {8, 100u}});
+    // Where a ranking's reward comes from (the places' titles of the link list, by link type).
+    tables.Text(206, "Token shop").Text(209, "Your cafe");
     tables.Text(1213, "Stages").Text(1214, "Dishes served").Text(1215, "Cafe Lv").Text(1216, "Stars earned").Text(1217, "Furthest stage");
     // The activity views: the exchange dialog and the reward tiers over the leaderboard. Activity 1
     // (ACTIVITY: id 2, groups 15) has a points-only group 1 and a token group 2 (BONUS_MAIN: id 2,
@@ -931,6 +950,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("comment.bytes").AddRow({{2, 3u}, {3, 29133u}, {4, 2u}});
     tables.Table("comment.bytes").AddRow({{2, 4u}, {3, 29134u}, {4, 2u}});
     tables.Text(29101, "New latte art today, {BlogPlayerName}, come and try it!").Text(29102, "Thanks for the like!");
+    // A post of Ivy's with a comment of hers, and the player's own post, ready to be sent.
+    tables.Table("weibo.bytes").AddRow({{2, 2u}, {9, 12u}, {11, 29103u}, {15, UInt32s{2}}, {16, 0.5f}, {17, 8u}});
+    tables.Table("weibo.bytes").AddRow({{2, 3u}, {3, 29105u}, {9, 1u}, {11, 29104u}, {16, 0.5f}});
+    tables.Text(29103, "Fresh beans from the hills, roasted this morning.").Text(29104, "Our seasonal menu is out: come and taste it!");
+    tables.Text(29105, "The seasonal menu");
     tables.Text(29111, "I'll be there first thing.").Text(29112, "Save me a cup!").Text(29113, "Is it a heart again?");
     tables.Text(29121, "On my way").Text(29122, "Save one").Text(29123, "A heart?");
     tables.Text(29131, "The milk foam was perfect.").Text(29132, "I'll hold the door for you.");
@@ -1153,7 +1177,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     // three avatars (PROFILE 1 to 3) and a frame (FRAME 1).
     const char* resources[] = {"Stamina", "Spirit", "Cash", "Coins", "Yuanbao", "Bond"};
     for (uint32_t id = 1; id <= 6; ++id) {
-        tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, id}, {3, 36000u + id}, {4, 19200u + id}, {5, 36010u}, {6, 36020u + id}, {8, 1u}});
+        auto& row = tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, id}, {3, 36000u + id}, {4, 19200u + id}, {5, 36010u}, {6, 36020u + id}, {8, 1u}});
+        // Where coins come from (link types 4 and 7): the token shop and the cafe.
+        if (id == 4) row.String(7, "4,1;7,0");
         tables.Text(36000 + id, resources[id - 1]).Text(36020 + id, std::string(resources[id - 1]) + ", kept by the cafe.");
     }
     tables.Text(36010, "Resource");

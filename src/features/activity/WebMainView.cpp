@@ -58,8 +58,11 @@ void WebMainView::Init(std::any param) {
 void WebMainView::ShowWebPage() {
     HOTFIX_VOID(WebMainView, ShowWebPage, 0);
     if (!m_ShowData || m_ShowData->url.empty()) return;
+    // A desktop build has no in-game web view, this client's own (a Linux player) as Windows': the
+    // screen says so instead of waiting for a page that never loads.
     const engine::RuntimePlatform platform = engine::Application::platform();
-    if (platform == engine::RuntimePlatform::WindowsPlayer || platform == engine::RuntimePlatform::WindowsEditor) {
+    if (platform == engine::RuntimePlatform::WindowsPlayer || platform == engine::RuntimePlatform::WindowsEditor ||
+        platform == engine::RuntimePlatform::LinuxPlayer) {
         BubbleTipsModel::Show(TextManager::GetInstance()->GetLocalizationString(kNoWebViewText, true), {});
         return;
     }
