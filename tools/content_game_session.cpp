@@ -85,7 +85,10 @@ std::shared_ptr<pb::PBFriend> Player(const char* uid, const char* name, uint32_t
     player->name = name;
     player->level = level;
     player->online = online;
-    player->cafeLv = 1;
+    // The cafe's levels by the player's: the player cards show them.
+    player->cafeLv = 1 + level / 2;
+    player->popularityLv = level;
+    player->luxuryLv = level > 1 ? level - 1 : 1;
     // A sample profile avatar (233) of the player's own: no two players, the sample player among
     // them, share a face.
     player->avatar = std::make_shared<pb::PBAvatar>();
@@ -602,10 +605,11 @@ void Session::SendStartUp() {
     Send(store);
     Send(pb::PBInitEndNOTIFY());
     // The blog: post 1 of a character, sent now, and post 2 of another, sent ten minutes ago, both
-    // refreshed; the player's own post 3, not sent yet; no names given yet.
+    // refreshed; the player's own posts 3 to 5, not sent yet; no names given yet.
     pb::PBWeiBoNOTIFY blog;
     for (const auto& [id, type, sent] : {std::tuple{1, pb::PBWeiBoType::NPC, now}, {2, pb::PBWeiBoType::NPC, now - 600},
-                                         {3, pb::PBWeiBoType::PLAYER, 0u}}) {
+                                         {3, pb::PBWeiBoType::PLAYER, 0u}, {4, pb::PBWeiBoType::PLAYER, 0u},
+                                         {5, pb::PBWeiBoType::PLAYER, 0u}}) {
         auto post = std::make_shared<pb::PBWeiBo>();
         post->weiboId = id;
         post->type = type;

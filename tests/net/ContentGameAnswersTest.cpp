@@ -767,6 +767,48 @@ TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
     EXPECT_EQ(sent->code, 300u);
 }
 
+// Every sample player, the player among them, has a face of their own: no two share an avatar, in
+// the friends' lists as in the rankings and the visits.
+TEST_F(ContentGameAnswers, EveryPlayerHasAFaceOfTheirOwn) {
+    auto data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
+    ASSERT_TRUE(data);
+    pb::PBFriendOperateREQ recommend;
+    recommend.type = pb::PBFriendOperateType::RECOMMEND;
+    auto strangers = Ask<pb::PBFriendOperateACK>(recommend);
+    ASSERT_TRUE(strangers);
+    std::vector<std::shared_ptr<pb::PBFriend>> everyone = data->friendList;
+    everyone.insert(everyone.end(), data->applyList.begin(), data->applyList.end());
+    everyone.insert(everyone.end(), strangers->friends.begin(), strangers->friends.end());
+    ASSERT_EQ(everyone.size(), 4u);
+    std::set<std::pair<uint32_t, int32_t>> faces;
+    auto role = StartUp<pb::PBRoleInfoNOTIFY>();
+    ASSERT_TRUE(role && role->avatar);
+    faces.insert({role->avatar->type, role->avatar->id});
+    for (const auto& player : everyone) {
+        ASSERT_TRUE(player->avatar) << player->name.value_or("");
+        EXPECT_TRUE(faces.insert({player->avatar->type, player->avatar->id}).second) << player->name.value_or("") << " shares a face";
+    }
+    // The rankings show the same players with the same faces: the three others on top, then the
+    // fourth and the player around the player's own place, fifth.
+    pb::PBRankInfoREQ ranks;
+    ranks.id = 1;
+    auto ranking = Ask<pb::PBRankInfoACK>(ranks);
+    ASSERT_TRUE(ranking);
+    ASSERT_EQ(ranking->top.size(), 3u);
+    ASSERT_EQ(ranking->side.size(), 2u);
+    std::set<std::pair<uint32_t, int32_t>> ranked;
+    uint32_t place = 1;
+    for (const auto& list : {ranking->top, ranking->side})
+        for (const auto& line : list) {
+            EXPECT_EQ(line->rank, place++);
+            ASSERT_TRUE(line->user && line->user->avatar);
+            EXPECT_TRUE(ranked.insert({line->user->avatar->type, line->user->avatar->id}).second);
+            EXPECT_NE(line->score, 0u) << "every place has its score";
+        }
+    EXPECT_EQ(ranking->side.back()->user->uid, role->uid);
+    EXPECT_EQ(ranked, faces);
+}
+
 // ---------------------------------------------------------------- mail, tasks, gifts
 
 TEST_F(ContentGameAnswers, MailIsReadCollectedAndRemovedByItsIds) {

@@ -153,7 +153,7 @@ std::vector<SamplePicture> MakePictureTable() {
         // character (Ivy).
         {"ui/icons/avatar_5.png", 120, 120, 0xE8B27CFF, TableShape::Circle, "R", 0xFFFFFFFF},
         {"ui/icons/avatar_6.png", 120, 120, 0x7CB8B0FF, TableShape::Circle, "A", 0xFFFFFFFF},
-        {"ui/icons/avatar_7.png", 120, 120, 0xD890C0FF, TableShape::Circle, "K", 0xFFFFFFFF},
+        {"ui/icons/avatar_7.png", 120, 120, 0xB8A86AFF, TableShape::Circle, "K", 0xFFFFFFFF},
         {"ui/icons/avatar_8.png", 120, 120, 0x90B0E8FF, TableShape::Circle, "I", 0xFFFFFFFF},
         {"ui/icons/avatar_frame_1.png", 130, 130, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
         {"ui/cards/prop_colour_small.png", 40, 40, 0x840044FF, TableShape::Circle, "C", 0xFFFFFFFF},
@@ -269,6 +269,11 @@ std::vector<SamplePicture> MakePictureTable() {
     };
     for (const auto& a : apps) add(std::string("ui/phone/app_") + a.name + ".png", 160, 160, a.colour, TableShape::Rounded, a.glyph, 0xFFFFFFFF);
     add("ui/phone/call_accept.png", 160, 160, 0x5DBB63FF, TableShape::Circle, "\u260E", 0xFFFFFFFF);
+    // The share view's logo on the picture and its three targets.
+    add("ui/share/logo.png", 180, 90, 0xD36A44FF, TableShape::Rounded, "\u2615", 0xFFFFFFFF);
+    add("ui/share/wechat.png", 160, 160, 0x6FBF5AFF, TableShape::Circle, "\u2709", 0xFFFFFFFF);
+    add("ui/share/moments.png", 160, 160, 0x5AA0BFFF, TableShape::Circle, "\u2600", 0xFFFFFFFF);
+    add("ui/share/weibo.png", 160, 160, 0xE2574CFF, TableShape::Circle, "\u270E", 0xFFFFFFFF);
     // A voice message's play mark.
     add("ui/phone/voice_play.png", 72, 72, 0x6F9663FF, TableShape::Circle, "\u25B6", 0xFFFFFFFF);
     add("ui/phone/call_hangup.png", 160, 160, 0xE25B45FF, TableShape::Circle, "\u2716", 0xFFFFFFFF);

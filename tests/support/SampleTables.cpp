@@ -42,7 +42,7 @@ void AddSampleServerRows(TableFixture& tables) {
     tables.Table("choice.bytes").AddRow({{2, 3u}, {3, 28033u}, {4, 23u}, {5, 5u}, {6, 28034u}, {7, 24u}, {8, 2u}});
     tables.Table("content.bytes").AddRow({{2, 2301u}, {3, 23u}, {4, 1u}, {5, 1u}, {7, 28035u}});
     tables.Table("content.bytes").AddRow({{2, 2401u}, {3, 24u}, {4, 1u}, {5, 1u}, {7, 28036u}});
-    tables.Text(28030, "Leo calling").Text(28031, "Which cake should I bring tonight?").Text(28032, "Let me think...");
+    tables.Text(28030, "The cake for tonight").Text(28031, "Which cake should I bring tonight?").Text(28032, "Let me think...");
     tables.Text(28033, "The coffee cake").Text(28034, "The berry tart").Text(28035, "Coffee cake it is!");
     tables.Text(28036, "Berries, then.");
 }
@@ -481,7 +481,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(720, "How the cafe works").Text(721, "Serve the guests, {player}, and the cafe earns coins while you are away.");
     // The login road: the network manager's notes, the queue screen, the server list headings and
     // the notice board's tip where there is no web view.
-    tables.Text(81, "The notices cannot be shown on this device");
+    tables.Text(81, "Web pages cannot be shown on this device");
     tables.Text(83, "A new version is out. Please restart to update.").Text(84, "The update servers cannot be reached.");
     tables.Text(85, "The server is down for maintenance.").Text(86, "The server closes in {0} seconds.");
     tables.Text(87, "Please log in with your account first.").Text(88, "The server cannot be reached. Please try again.");
@@ -668,7 +668,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("content.bytes").AddRow({{2, 2501u}, {3, 25u}, {4, 1u}, {5, 1u}, {7, 28049u}});
     tables.Text(28040, "Ivy").Text(28041, "Tomorrow's menu").Text(28042, "What should we put on tomorrow's menu?");
     tables.Text(28043, "The new grinder").Text(28044, "The new grinder has arrived!").Text(28045, "Beans delivery");
-    tables.Text(28046, "Your beans arrive on Friday.").Text(28047, "Thank you, Ivy!").Text(28048, "Ivy calling");
+    tables.Text(28046, "Your beans arrive on Friday.").Text(28047, "Thank you, Ivy!").Text(28048, "The beans' delivery");
     tables.Text(28049, "Just checking the delivery time.");
     // The phone's thread, contact and record views, full-screen panels over the lobby, and their texts:
     // the full favor level 297, the withdrawn message 401, an answer chosen before 437.
@@ -704,9 +704,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("telephone.bytes").AddRow({{2, 1u}, {3, 28020u}, {10, 20u}, {11, 2u}});
     tables.Table("content.bytes").AddRow({{2, 2001u}, {3, 20u}, {4, 1u}, {5, 1u}, {7, 28021u}});
     tables.Table("content.bytes").AddRow({{2, 2002u}, {3, 20u}, {4, 2u}, {7, 28022u}});
-    tables.Table("telephone.bytes").AddRow({{2, 2u}, {3, 28020u}, {9, 1u}, {10, 21u}, {11, 2u}});
+    tables.Table("telephone.bytes").AddRow({{2, 2u}, {3, 28024u}, {9, 1u}, {10, 21u}, {11, 2u}});
     tables.Table("content.bytes").AddRow({{2, 2101u}, {3, 21u}, {4, 1u}, {5, 1u}, {7, 28023u}});
-    tables.Text(28020, "Leo calling").Text(28021, "Hey, do you have a minute?").Text(28022, "Always for you.");
+    tables.Text(28020, "A minute of your time").Text(28024, "The view across the street").Text(28021, "Hey, do you have a minute?").Text(28022, "Always for you.");
     tables.Text(28023, "Look, the cafe from across the street!");
     tables.Table("uiconfig.bytes").AddRow({{2, 2810u}, {3, "uifacetime_commoncall"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12810u}, {9, 12810u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 2811u}, {3, "uifacetime_commoncallrecord"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12811u}, {9, 12811u}});
@@ -837,6 +837,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("ranking_group.bytes").AddRow({{2, 3u}, {3, 0u}, {7, 3u}, {8, 100u}});
     // Where a ranking's reward comes from (the places' titles of the link list, by link type).
     tables.Text(206, "Token shop").Text(209, "Your cafe");
+    // The album settings' saved note.
+    tables.Text(446, "Your album pictures are saved");
     tables.Text(1213, "Stages").Text(1214, "Dishes served").Text(1215, "Cafe Lv").Text(1216, "Stars earned").Text(1217, "Furthest stage");
     // The activity views: the exchange dialog and the reward tiers over the leaderboard. Activity 1
     // (ACTIVITY: id 2, groups 15) has a points-only group 1 and a token group 2 (BONUS_MAIN: id 2,
@@ -955,6 +957,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("weibo.bytes").AddRow({{2, 3u}, {3, 29105u}, {9, 1u}, {11, 29104u}, {16, 0.5f}});
     tables.Text(29103, "Fresh beans from the hills, roasted this morning.").Text(29104, "Our seasonal menu is out: come and taste it!");
     tables.Text(29105, "The seasonal menu");
+    // Two more of the player's own, a text and a picture of the cake (picture 13).
+    tables.Table("weibo.bytes").AddRow({{2, 4u}, {3, 29106u}, {9, 1u}, {11, 29107u}, {16, 0.5f}});
+    tables.Table("weibo.bytes").AddRow({{2, 5u}, {3, 29108u}, {9, 1u}, {11, 29109u}, {13, UInt32s{19811}}, {16, 0.5f}});
+    tables.Text(29106, "A rainy day").Text(29107, "Rain outside, cocoa inside. We're open!");
+    tables.Text(29108, "Today's cake").Text(29109, "Fresh from the oven: coffee cake.");
     tables.Text(29111, "I'll be there first thing.").Text(29112, "Save me a cup!").Text(29113, "Is it a heart again?");
     tables.Text(29121, "On my way").Text(29122, "Save one").Text(29123, "A heart?");
     tables.Text(29131, "The milk foam was perfect.").Text(29132, "I'll hold the door for you.");
