@@ -274,6 +274,10 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/share/wechat.png", 160, 160, 0x6FBF5AFF, TableShape::Circle, "\u2709", 0xFFFFFFFF);
     add("ui/share/moments.png", 160, 160, 0x5AA0BFFF, TableShape::Circle, "\u2600", 0xFFFFFFFF);
     add("ui/share/weibo.png", 160, 160, 0xE2574CFF, TableShape::Circle, "\u270E", 0xFFFFFFFF);
+    // A video call's dark ground until a line shows what the caller's camera sees (the cafe from
+    // across the street, in Leo's).
+    add("ui/phone/video_dark.png", 64, 64, 0x2B211CFF, TableShape::Flat);
+    add("ui/phone/video_street.png", 540, 960, 0x9CC3D8FF, TableShape::Flat, "\u2615", 0xF6EBDDFF);
     // A voice message's play mark.
     add("ui/phone/voice_play.png", 72, 72, 0x6F9663FF, TableShape::Circle, "\u25B6", 0xFFFFFFFF);
     add("ui/phone/call_hangup.png", 160, 160, 0xE25B45FF, TableShape::Circle, "\u2716", 0xFFFFFFFF);
