@@ -701,12 +701,12 @@ std::vector<Answer> SocialAnswers() {
             ack.weiboName = r.weiboName ? r.weiboName : std::make_shared<pb::PBWeiBoName>();
             s.Send(ack);
         }),
-        // The sample world's blog holds posts 1 to 5 alone: removing anything else is refused.
+        // The sample world's blog holds posts 1 to 6 alone: removing anything else is refused.
         On<pb::PBWeiBoRemoveREQ>([](Session& s, const auto& r) {
             s.Key("weiboIds", r.weiboIds);
             pb::PBWeiBoRemoveACK ack;
             for (int32_t id : r.weiboIds)
-                if (id >= 1 && id <= 5) ack.succeed.push_back(id);
+                if (id >= 1 && id <= 6) ack.succeed.push_back(id);
             if (ack.succeed.empty()) return s.Refuse("PBWeiBoRemoveACK", refusal::kNotAllowed);
             s.Send(ack);
         }),

@@ -606,12 +606,12 @@ void Session::SendStartUp() {
     store.cooking = p.cooking;
     Send(store);
     Send(pb::PBInitEndNOTIFY());
-    // The blog: post 1 of a character, sent now, and post 2 of another, sent ten minutes ago, both
-    // refreshed; the player's own posts 3 to 5, not sent yet; no names given yet.
+    // The blog: post 1 of a character, sent now, posts 2 and 6 of two others, sent ten and twenty
+    // minutes ago, all refreshed; the player's own posts 3 to 5, not sent yet; no names given yet.
     pb::PBWeiBoNOTIFY blog;
     for (const auto& [id, type, sent] : {std::tuple{1, pb::PBWeiBoType::NPC, now}, {2, pb::PBWeiBoType::NPC, now - 600},
                                          {3, pb::PBWeiBoType::PLAYER, 0u}, {4, pb::PBWeiBoType::PLAYER, 0u},
-                                         {5, pb::PBWeiBoType::PLAYER, 0u}}) {
+                                         {5, pb::PBWeiBoType::PLAYER, 0u}, {6, pb::PBWeiBoType::NPC, now - 1200}}) {
         auto post = std::make_shared<pb::PBWeiBo>();
         post->weiboId = id;
         post->type = type;

@@ -972,6 +972,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("weibo.bytes").AddRow({{2, 5u}, {3, 29108u}, {9, 1u}, {11, 29109u}, {13, UInt32s{19811}}, {16, 0.5f}});
     tables.Text(29106, "A rainy day").Text(29107, "Rain outside, cocoa inside. We're open!");
     tables.Text(29108, "Today's cake").Text(29109, "Fresh from the oven: coffee cake.");
+    // A post of Bea's, whom the player follows (a loved character, PEOPLE 71).
+    tables.Table("weibo.bytes").AddRow({{2, 6u}, {9, 71u}, {11, 29110u}, {16, 0.5f}, {17, 6u}});
+    tables.Text(29110, "A new tea blend at the market today. Who wants a cup?");
     tables.Text(29111, "I'll be there first thing.").Text(29112, "Save me a cup!").Text(29113, "Is it a heart again?");
     tables.Text(29121, "On my way").Text(29122, "Save one").Text(29123, "A heart?");
     tables.Text(29131, "The milk foam was perfect.").Text(29132, "I'll hold the door for you.");
