@@ -232,9 +232,9 @@ RulesBook ReadRulesBook(const fs::path& page, const fs::path& assets) {
     return book;
 }
 
-// The contrast each face's inks keep on it: 3:1, what the Web's accessibility guidelines ask of large
-// text. The draw check names what is fainter still on the screen (DrawAudit::kMinContrast).
-constexpr float kInkContrast = 3.0f;
+// The contrast each face's inks keep on it: the draw check's on the screen, 3:1, what the Web's
+// accessibility guidelines ask of large text.
+constexpr float kInkContrast = engine::DrawAudit::kTolerances.textContrast;
 
 engine::Color RulesColour(const std::string& hex) {
     auto channel = [&](size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f; };
