@@ -79,18 +79,21 @@ std::shared_ptr<pb::PBItem> Stack(uint32_t sid, uint32_t type, uint32_t id, uint
     return item;
 }
 
-std::shared_ptr<pb::PBFriend> Player(const char* uid, const char* name, uint32_t level, bool online) {
+std::shared_ptr<pb::PBFriend> Player(const char* uid, const char* name, uint32_t level, bool online, int32_t face) {
     auto player = std::make_shared<pb::PBFriend>();
     player->uid = uid;
     player->name = name;
     player->level = level;
     player->online = online;
-    player->cafeLv = 1;
-    // One of the sample profile avatars (233) other than the player's own first one, by level, so
-    // that neighbours in a list differ and none looks like the player.
+    // The cafe's levels by the player's: the player cards show them.
+    player->cafeLv = 1 + level / 2;
+    player->popularityLv = level;
+    player->luxuryLv = level > 1 ? level - 1 : 1;
+    // A sample profile avatar (233) of the player's own: no two players, the sample player among
+    // them, share a face.
     player->avatar = std::make_shared<pb::PBAvatar>();
     player->avatar->type = 233;
-    player->avatar->id = static_cast<int32_t>(level % 2 + 2);
+    player->avatar->id = face;
     player->last_logout_time = online ? 0 : static_cast<uint32_t>(std::time(nullptr)) - 2 * 3600;
     return player;
 }
@@ -158,12 +161,15 @@ SamplePlayer::SamplePlayer() {
            Stack(9004, category::kExperience, 1, 10), Stack(9005, category::kExperience, 2, 3)};
     historyCards = {1001, 1002};
 
-    // A text thread and a voice call of character 2, neither started.
-    for (const auto& [kind, id, time] : {std::tuple{category::kThread, 1u, 1u}, {category::kCall, 1u, 2u}}) {
+    // Three text threads and a voice call of character 2, a thread and a voice call of character
+    // 12, none started.
+    for (const auto& [kind, id, pid, time] :
+         {std::tuple{category::kThread, 1u, 2u, 1u}, {category::kCall, 1u, 2u, 2u}, {category::kThread, 2u, 2u, 3u},
+          {category::kThread, 3u, 2u, 4u}, {category::kThread, 4u, 12u, 5u}, {category::kCall, 4u, 12u, 6u}}) {
         auto record = std::make_shared<pb::PBFMRecordData>();
         record->category = kind;
         record->id = id;
-        record->pid = 2;
+        record->pid = pid;
         record->time = time;
         conversations.push_back(record);
     }
@@ -171,8 +177,12 @@ SamplePlayer::SamplePlayer() {
     favour->id = 2;
     favour->val = 30;
     favours.push_back(favour);
+    auto ivyFavour = std::make_shared<pb::PBFavor>();
+    ivyFavour->id = 12;
+    ivyFavour->val = 10;
+    favours.push_back(ivyFavour);
 
-    friends = {Player(kFriendUid, kFriendName, 3, true)};
+    friends = {Player(kFriendUid, kFriendName, 3, true, 4)};
     friends.front()->sign = "Coffee first, questions later.";
     // The friend wrote to the player, who answered: the chat's history with the friend.
     auto chatLine = [&](const pb::NullableString& from, const char* text, uint32_t ago) {
@@ -185,10 +195,16 @@ SamplePlayer::SamplePlayer() {
     };
     chatLine(kFriendUid, "Your latte art made my day!", 600);
     chatLine(role->uid, "Come by for another one!", 300);
-    applications = {Player("role-4", "Kai", 2, true)};
-    strangers = {Player("role-3", "Aki", 5, false), Player("role-5", "Sol", 4, true)};
+    applications = {Player("role-4", "Kai", 2, true, 6)};
+    strangers = {Player("role-3", "Aki", 5, false, 5), Player("role-5", "Sol", 4, true, 3)};
+    // Each player's own line, which a found player's card shows.
+    applications[0]->sign = "Looking for cafe friends!";
+    strangers[0]->sign = "Tea over coffee, always.";
+    strangers[1]->sign = "Up before the sun.";
 
-    mails.push_back(Mail(1, 1, now, {{category::kResource, resource::kCoin, 100}}));
+    // The welcome mail with its gifts, and a notice without any.
+    mails.push_back(Mail(1, 1, now, {{category::kResource, resource::kCoin, 100}, {category::kResource, resource::kYuanbao, 20}}));
+    mails.push_back(Mail(2, 2, now - 3600, {}));
 
     // The sample daily tasks: 1 under way (1 done), 2 completed, unclaimed, the pinned 3 under way
     // (1 done), 4 claimed; the achievements: 101 completed, unclaimed, 102 under way (7 done),
@@ -590,14 +606,19 @@ void Session::SendStartUp() {
     store.cooking = p.cooking;
     Send(store);
     Send(pb::PBInitEndNOTIFY());
-    // The blog: post 1 of a character, sent now and refreshed; no names given yet.
+    // The blog: post 1 of a character, sent now, posts 2 and 6 of two others, sent ten and twenty
+    // minutes ago, all refreshed; the player's own posts 3 to 5, not sent yet; no names given yet.
     pb::PBWeiBoNOTIFY blog;
-    auto post = std::make_shared<pb::PBWeiBo>();
-    post->weiboId = 1;
-    post->type = pb::PBWeiBoType::NPC;
-    post->isRefreshed = true;
-    post->timestamp = now;
-    blog.weibo.push_back(post);
+    for (const auto& [id, type, sent] : {std::tuple{1, pb::PBWeiBoType::NPC, now}, {2, pb::PBWeiBoType::NPC, now - 600},
+                                         {3, pb::PBWeiBoType::PLAYER, 0u}, {4, pb::PBWeiBoType::PLAYER, 0u},
+                                         {5, pb::PBWeiBoType::PLAYER, 0u}, {6, pb::PBWeiBoType::NPC, now - 1200}}) {
+        auto post = std::make_shared<pb::PBWeiBo>();
+        post->weiboId = id;
+        post->type = type;
+        post->isRefreshed = sent != 0;
+        post->timestamp = sent;
+        blog.weibo.push_back(post);
+    }
     Send(blog);
     Send(pb::PBWeiBoNameNOTIFY());
     // The daily sign-in of group 1; the client shows it over the lobby.

@@ -817,33 +817,92 @@ TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
     EXPECT_EQ(sent->code, 300u);
 }
 
+// Every sample player, the player among them, has a face of their own: no two share an avatar, in
+// the friends' lists as in the rankings and the visits.
+TEST_F(ContentGameAnswers, EveryPlayerHasAFaceOfTheirOwn) {
+    auto data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
+    ASSERT_TRUE(data);
+    pb::PBFriendOperateREQ recommend;
+    recommend.type = pb::PBFriendOperateType::RECOMMEND;
+    auto strangers = Ask<pb::PBFriendOperateACK>(recommend);
+    ASSERT_TRUE(strangers);
+    std::vector<std::shared_ptr<pb::PBFriend>> everyone = data->friendList;
+    everyone.insert(everyone.end(), data->applyList.begin(), data->applyList.end());
+    everyone.insert(everyone.end(), strangers->friends.begin(), strangers->friends.end());
+    ASSERT_EQ(everyone.size(), 4u);
+    std::set<std::pair<uint32_t, int32_t>> faces;
+    auto role = StartUp<pb::PBRoleInfoNOTIFY>();
+    ASSERT_TRUE(role && role->avatar);
+    faces.insert({role->avatar->type, role->avatar->id});
+    for (const auto& player : everyone) {
+        ASSERT_TRUE(player->avatar) << player->name.value_or("");
+        EXPECT_TRUE(faces.insert({player->avatar->type, player->avatar->id}).second) << player->name.value_or("") << " shares a face";
+    }
+    // The rankings show the same players with the same faces: the three others on top, then the
+    // fourth and the player around the player's own place, fifth.
+    pb::PBRankInfoREQ ranks;
+    ranks.id = 1;
+    auto ranking = Ask<pb::PBRankInfoACK>(ranks);
+    ASSERT_TRUE(ranking);
+    ASSERT_EQ(ranking->top.size(), 3u);
+    ASSERT_EQ(ranking->side.size(), 2u);
+    std::set<std::pair<uint32_t, int32_t>> ranked;
+    uint32_t place = 1;
+    for (const auto& list : {ranking->top, ranking->side})
+        for (const auto& line : list) {
+            EXPECT_EQ(line->rank, place++);
+            ASSERT_TRUE(line->user && line->user->avatar);
+            EXPECT_TRUE(ranked.insert({line->user->avatar->type, line->user->avatar->id}).second);
+            EXPECT_NE(line->score, 0u) << "every place has its score";
+        }
+    EXPECT_EQ(ranking->side.back()->user->uid, role->uid);
+    EXPECT_EQ(ranked, faces);
+}
+
 // ---------------------------------------------------------------- mail, tasks, gifts
 
 TEST_F(ContentGameAnswers, MailIsReadCollectedAndRemovedByItsIds) {
+    // The welcome mail with its gifts (100 coins, 20 yuanbao), then a notice without any.
     auto box = Ask<pb::PBMailInitACK>(pb::PBMailInitREQ());
-    ASSERT_TRUE(box && box->mails.size() == 1);
-    ASSERT_EQ(box->mails[0]->items.size(), 1u);
+    ASSERT_TRUE(box && box->mails.size() == 2);
+    ASSERT_EQ(box->mails[0]->items.size(), 2u);
     EXPECT_EQ(std::make_tuple(box->mails[0]->items[0]->category, box->mails[0]->items[0]->id, box->mails[0]->items[0]->num),
               std::make_tuple(6u, 4u, 100u));
+    EXPECT_EQ(std::make_tuple(box->mails[0]->items[1]->category, box->mails[0]->items[1]->id, box->mails[0]->items[1]->num),
+              std::make_tuple(6u, 5u, 20u));
+    EXPECT_EQ(box->mails[1]->sid, 2u);
+    EXPECT_TRUE(box->mails[1]->items.empty());
     pb::PBMailReadREQ read;
-    read.sids = {1, 2};
+    read.sids = {1, 3};
     auto readAck = Ask<pb::PBMailReadACK>(read);
     ASSERT_TRUE(readAck);
-    EXPECT_EQ(readAck->succeed, std::vector<uint64_t>{1}) << "mail 2 does not exist";
+    EXPECT_EQ(readAck->succeed, std::vector<uint64_t>{1}) << "mail 3 does not exist";
+    // A collection: the mail's reward push, with the items given, comes before the reply.
     pb::PBMailRewardREQ collect;
-    collect.sids = {1};
+    collect.sids = {1, 2};
     std::vector<Received> pushes;
     auto collected = Ask<pb::PBMailRewardACK>(collect, &pushes);
     ASSERT_TRUE(collected);
-    EXPECT_EQ(collected->succeed, std::vector<uint64_t>{1});
+    EXPECT_EQ(collected->succeed, std::vector<uint64_t>{1}) << "mail 2 has nothing to collect";
     EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin + 100);
+    std::vector<std::shared_ptr<pb::PBMailRewardNOTIFY>> rewards;
+    for (const Received& r : pushes)
+        if (r.name == "PBMailRewardNOTIFY") rewards.push_back(r.As<pb::PBMailRewardNOTIFY>());
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]->sid, 1u);
+    ASSERT_EQ(rewards[0]->items.size(), 2u);
+    EXPECT_EQ(std::make_tuple(rewards[0]->items[0]->category, rewards[0]->items[0]->id, rewards[0]->items[0]->num),
+              std::make_tuple(6u, 4u, 100u));
+    EXPECT_EQ(std::make_tuple(rewards[0]->items[1]->category, rewards[0]->items[1]->id, rewards[0]->items[1]->num),
+              std::make_tuple(6u, 5u, 20u));
+    collect.sids = {1};
     EXPECT_FALSE(Ask<pb::PBMailRewardACK>(collect)) << "collected mail is gone";
     Order("mail 1");
     pb::PBMailRemoveREQ remove;
-    remove.sids = {100, 2};
+    remove.sids = {100, 2, 3};
     auto removed = Ask<pb::PBMailRemoveACK>(remove);
     ASSERT_TRUE(removed);
-    EXPECT_EQ(removed->succeed, std::vector<uint64_t>{100});
+    EXPECT_EQ(removed->succeed, (std::vector<uint64_t>{100, 2}));
     box = Ask<pb::PBMailInitACK>(pb::PBMailInitREQ());
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->mails.empty());

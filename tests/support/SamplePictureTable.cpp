@@ -149,6 +149,12 @@ std::vector<SamplePicture> MakePictureTable() {
         {"ui/icons/avatar_2.png", 120, 120, 0x8FB8E0FF, TableShape::Circle, "C", 0xFFFFFFFF},
         {"ui/icons/avatar_3.png", 120, 120, 0xA0D0A0FF, TableShape::Circle, "S", 0xFFFFFFFF},
         {"ui/icons/avatar_4.png", 120, 120, 0xB8A0E0FF, TableShape::Circle, "L", 0xFFFFFFFF},
+        // The sample friends' own heads (Ren, Aki, Kai), each its letter, and the phone's second
+        // character (Ivy).
+        {"ui/icons/avatar_5.png", 120, 120, 0xE8B27CFF, TableShape::Circle, "R", 0xFFFFFFFF},
+        {"ui/icons/avatar_6.png", 120, 120, 0x7CB8B0FF, TableShape::Circle, "A", 0xFFFFFFFF},
+        {"ui/icons/avatar_7.png", 120, 120, 0xB8A86AFF, TableShape::Circle, "K", 0xFFFFFFFF},
+        {"ui/icons/avatar_8.png", 120, 120, 0x90B0E8FF, TableShape::Circle, "I", 0xFFFFFFFF},
         {"ui/icons/avatar_bea.png", 120, 120, 0xE8A25CFF, TableShape::Circle, "B", 0xFFFFFFFF},
         {"ui/icons/avatar_frame_1.png", 130, 130, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
         {"ui/cards/prop_colour_small.png", 40, 40, 0x840044FF, TableShape::Circle, "C", 0xFFFFFFFF},
@@ -260,9 +266,21 @@ std::vector<SamplePicture> MakePictureTable() {
         {"message", 0x7CC66BFF, "\u2709"}, {"facetime", 0x5FB0E8FF, "\u260E"}, {"contacts", 0xF0A860FF, "\u263A"},
         {"blog", 0xF28CA0FF, "\u270E"},    {"album", 0xB48CE8FF, "\u2740"},    {"achievement", 0xF2C14EFF, "\u2605"},
         {"makeup", 0xE39AD0FF, "\u273F"},  {"me", 0x8FA8E8FF, "\u265B"},       {"wallpaper", 0x7CC6B0FF, "\u2601"},
+        {"rank", 0xE8A25CFF, "\u265A"},
     };
     for (const auto& a : apps) add(std::string("ui/phone/app_") + a.name + ".png", 160, 160, a.colour, TableShape::Rounded, a.glyph, 0xFFFFFFFF);
     add("ui/phone/call_accept.png", 160, 160, 0x5DBB63FF, TableShape::Circle, "\u260E", 0xFFFFFFFF);
+    // The share view's logo on the picture and its three targets.
+    add("ui/share/logo.png", 180, 90, 0xD36A44FF, TableShape::Rounded, "\u2615", 0xFFFFFFFF);
+    add("ui/share/wechat.png", 160, 160, 0x6FBF5AFF, TableShape::Circle, "\u2709", 0xFFFFFFFF);
+    add("ui/share/moments.png", 160, 160, 0x5AA0BFFF, TableShape::Circle, "\u2600", 0xFFFFFFFF);
+    add("ui/share/weibo.png", 160, 160, 0xE2574CFF, TableShape::Circle, "\u270E", 0xFFFFFFFF);
+    // A video call's dark ground until a line shows what the caller's camera sees (the cafe from
+    // across the street, in Leo's).
+    add("ui/phone/video_dark.png", 64, 64, 0x2B211CFF, TableShape::Flat);
+    add("ui/phone/video_street.png", 540, 960, 0x9CC3D8FF, TableShape::Flat, "\u2615", 0xF6EBDDFF);
+    // A voice message's play mark.
+    add("ui/phone/voice_play.png", 72, 72, 0x6F9663FF, TableShape::Circle, "\u25B6", 0xFFFFFFFF);
     add("ui/phone/call_hangup.png", 160, 160, 0xE25B45FF, TableShape::Circle, "\u2716", 0xFFFFFFFF);
     add("ui/phone/bubble_other.png", 64, 64, 0xFFFFFFFF, TableShape::Panel, "", 0xE0C6A6FF);
     add("ui/phone/bubble_self.png", 64, 64, 0xB9E3A6FF, TableShape::Panel, "", 0x6F9663FF);

@@ -42,7 +42,7 @@ void AddSampleServerRows(TableFixture& tables) {
     tables.Table("choice.bytes").AddRow({{2, 3u}, {3, 28033u}, {4, 23u}, {5, 5u}, {6, 28034u}, {7, 24u}, {8, 2u}});
     tables.Table("content.bytes").AddRow({{2, 2301u}, {3, 23u}, {4, 1u}, {5, 1u}, {7, 28035u}});
     tables.Table("content.bytes").AddRow({{2, 2401u}, {3, 24u}, {4, 1u}, {5, 1u}, {7, 28036u}});
-    tables.Text(28030, "Leo calling").Text(28031, "Which cake should I bring tonight?").Text(28032, "Let me think...");
+    tables.Text(28030, "The cake for tonight").Text(28031, "Which cake should I bring tonight?").Text(28032, "Let me think...");
     tables.Text(28033, "The coffee cake").Text(28034, "The berry tart").Text(28035, "Coffee cake it is!");
     tables.Text(28036, "Berries, then.");
 }
@@ -489,7 +489,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(720, "How the cafe works").Text(721, "Serve the guests, {player}, and the cafe earns coins while you are away.");
     // The login road: the network manager's notes, the queue screen, the server list headings and
     // the notice board's tip where there is no web view.
-    tables.Text(81, "The notices cannot be shown on this device");
+    tables.Text(81, "Web pages cannot be shown on this device");
     tables.Text(83, "A new version is out. Please restart to update.").Text(84, "The update servers cannot be reached.");
     tables.Text(85, "The server is down for maintenance.").Text(86, "The server closes in {0} seconds.");
     tables.Text(87, "Please log in with your account first.").Text(88, "The server cannot be reached. Please try again.");
@@ -653,14 +653,31 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("people.bytes").AddRow({{2, 1u}});
     tables.Text(28000, "Leo").Text(28001, "Coffee tonight?").Text(28002, "Are you free after the cafe closes?");
     tables.Text(28003, "Sure, see you there!");
-    // The player's line offers answers 1 (event 11) and 3 (event 13) (SELECT: id 2, text and event
-    // of answer 1 at 3 and 4, of answer 3 at 9 and 10); each answer is one line of the player's,
-    // and the thread ends with a voice message (voice 8: the sound asset).
-    tables.Table("select.bytes").AddRow({{2, 1u}, {3, 28011u}, {4, 11u}, {9, 28013u}, {10, 13u}});
+    // The player's line offers answers 1 (event 11, 5 favour) and 3 (event 13, 2 favour) (SELECT:
+    // id 2, text, event and favour of answer 1 at 3 to 5, of answer 3 at 9 to 11); each answer is
+    // one line of the player's, and the thread ends with a voice message (voice 8: the sound asset).
+    tables.Table("select.bytes").AddRow({{2, 1u}, {3, 28011u}, {4, 11u}, {5, 5u}, {9, 28013u}, {10, 13u}, {11, 2u}});
     tables.Table("text.bytes").AddRow({{2, 11u}, {3, 11u}, {4, 1u}, {7, 28011u}});
     tables.Table("text.bytes").AddRow({{2, 13u}, {3, 13u}, {4, 1u}, {7, 28013u}});
     tables.Table("text.bytes").AddRow({{2, 3u}, {3, 1u}, {4, 3u}, {5, 1u}, {7, 28004u}, {8, 20001u}, {15, 1.0f}});
     tables.Text(28011, "Eight o'clock, then.").Text(28013, "Maybe another night.").Text(28004, "A voice message from Leo");
+    // Two more threads of Leo's, not started, which his finished one points to; a second
+    // character, Ivy (PEOPLE 12), with a thread of two lines and a voice call of one (TELEPHONE 4,
+    // CONTENT 2501): the phone's lists hold two people.
+    tables.Table("message.bytes").AddRow({{2, 2u}, {3, 28041u}, {9, 2u}, {10, 2u}});
+    tables.Table("text.bytes").AddRow({{2, 21u}, {3, 2u}, {4, 1u}, {5, 1u}, {7, 28042u}, {15, 1.0f}});
+    tables.Table("message.bytes").AddRow({{2, 3u}, {3, 28043u}, {9, 3u}, {10, 2u}});
+    tables.Table("text.bytes").AddRow({{2, 31u}, {3, 3u}, {4, 1u}, {5, 1u}, {7, 28044u}, {15, 1.0f}});
+    tables.Table("people.bytes").AddRow({{2, 12u}, {3, 28040u}, {7, 19948u}});
+    tables.Table("message.bytes").AddRow({{2, 4u}, {3, 28045u}, {9, 4u}, {10, 12u}});
+    tables.Table("text.bytes").AddRow({{2, 41u}, {3, 4u}, {4, 1u}, {5, 1u}, {7, 28046u}, {15, 1.0f}});
+    tables.Table("text.bytes").AddRow({{2, 42u}, {3, 4u}, {4, 2u}, {7, 28047u}});
+    tables.Table("telephone.bytes").AddRow({{2, 4u}, {3, 28048u}, {10, 25u}, {11, 12u}});
+    tables.Table("content.bytes").AddRow({{2, 2501u}, {3, 25u}, {4, 1u}, {5, 1u}, {7, 28049u}});
+    tables.Text(28040, "Ivy").Text(28041, "Tomorrow's menu").Text(28042, "What should we put on tomorrow's menu?");
+    tables.Text(28043, "The new grinder").Text(28044, "The new grinder has arrived!").Text(28045, "Beans delivery");
+    tables.Text(28046, "Your beans arrive on Friday.").Text(28047, "Thank you, Ivy!").Text(28048, "The beans' delivery");
+    tables.Text(28049, "Just checking the delivery time.");
     // The phone's thread, contact and record views, full-screen panels over the lobby, and their texts:
     // the full favor level 297, the withdrawn message 401, an answer chosen before 437.
     tables.Table("uiconfig.bytes").AddRow({{2, 2801u}, {3, "uiimessage_conversation"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12801u}, {9, 12801u}});
@@ -695,9 +712,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("telephone.bytes").AddRow({{2, 1u}, {3, 28020u}, {10, 20u}, {11, 2u}});
     tables.Table("content.bytes").AddRow({{2, 2001u}, {3, 20u}, {4, 1u}, {5, 1u}, {7, 28021u}});
     tables.Table("content.bytes").AddRow({{2, 2002u}, {3, 20u}, {4, 2u}, {7, 28022u}});
-    tables.Table("telephone.bytes").AddRow({{2, 2u}, {3, 28020u}, {9, 1u}, {10, 21u}, {11, 2u}});
-    tables.Table("content.bytes").AddRow({{2, 2101u}, {3, 21u}, {4, 1u}, {5, 1u}, {7, 28023u}});
-    tables.Text(28020, "Leo calling").Text(28021, "Hey, do you have a minute?").Text(28022, "Always for you.");
+    tables.Table("telephone.bytes").AddRow({{2, 2u}, {3, 28024u}, {9, 1u}, {10, 21u}, {11, 2u}});
+    // The video call's line shows what his camera sees (background 15).
+    tables.Table("content.bytes").AddRow({{2, 2101u}, {3, 21u}, {4, 1u}, {5, 1u}, {7, 28023u}, {15, 19955u}});
+    tables.Text(28020, "A minute of your time").Text(28024, "The view across the street").Text(28021, "Hey, do you have a minute?").Text(28022, "Always for you.");
     tables.Text(28023, "Look, the cafe from across the street!");
     tables.Table("uiconfig.bytes").AddRow({{2, 2810u}, {3, "uifacetime_commoncall"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12810u}, {9, 12810u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 2811u}, {3, "uifacetime_commoncallrecord"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12811u}, {9, 12811u}});
@@ -730,6 +748,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});
     tables.Table("global.bytes").AddRow({{2, 103u}});
     tables.Table("mail.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1201u}, {4, 1202u}});
+    tables.Table("mail.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 1207u}, {4, 1208u}});
+    tables.Text(1207, "The spring fair is coming").Text(1208, "Stalls open on the square next week. Come and see!");
     tables.Text(608, "Online").Text(609, "{0} min ago").Text(610, "{0} h ago").Text(611, "{0} d ago");
     tables.Text(279, "yyyy-MM-dd HH:mm");
     tables.Text(1201, "Welcome to the cafe").Text(1202, "A little something to start with, {player}.");
@@ -808,13 +828,27 @@ void WriteSampleTablesInto(const std::string& folder) {
     // id 2, range 3, shown rewards 7 to 9).
     tables.Table("uiconfig.bytes").AddRow({{2, 186u}, {3, "UIRank_Main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10186u}, {9, 10186u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 187u}, {3, "UIRank_Reward"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10187u}, {9, 10187u}});
-    tables.Table("rank_tab.bytes").AddRow({{2, 1u}, {3, 1210u}, {4, UInt32s{1}}});
+    tables.Table("rank_tab.bytes").AddRow({{2, 1u}, {3, 1210u}, {4, UInt32s{1, 2}}});
     tables.Table("generalrank.bytes").AddRow({{2, 1u}, {3, 1211u}, {4, 0u}, {5, 1u}, {6, 1212u}});
     tables.Table("ranking_group.bytes").AddRow({{2, 1u}, {3, 0u}, {7, 3u}, {8, 100u}, {13, UInt32s{1, 2, 3}}});
-    tables.Table("ranking.bytes").AddRow({{2, 1u}, {3, UInt32s{1}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{500}}});
-    tables.Table("ranking.bytes").AddRow({{2, 2u}, {3, UInt32s{2, 5}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{200}}});
-    tables.Table("ranking.bytes").AddRow({{2, 3u}, {3, UInt32s{6, 0}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{50}}});
-    tables.Text(1210, "Cafe").Text(1211, "Cafe popularity").Text(1212, "Score");
+    // Each tier gives coins and yuanbao (resources 4 and 5).
+    tables.Table("ranking.bytes").AddRow({{2, 1u}, {3, UInt32s{1}}, {7, UInt32s{6, 6}}, {8, UInt32s{4, 5}}, {9, UInt32s{500, 50}}});
+    tables.Table("ranking.bytes").AddRow({{2, 2u}, {3, UInt32s{2, 5}}, {7, UInt32s{6, 6}}, {8, UInt32s{4, 5}}, {9, UInt32s{200, 20}}});
+    tables.Table("ranking.bytes").AddRow({{2, 3u}, {3, UInt32s{6, 0}}, {7, UInt32s{6, 6}}, {8, UInt32s{4, 5}}, {9, UInt32s{50, 5}}});
+    tables.Text(1210, "Cafe").Text(1211, "Cafe popularity").Text(1212, "Level");
+    // A second ranking of the cafe's tab (its extra column the cafe's level) and the stages' tab
+    // with one ranking whose extra column (assist 11) names each player's furthest stage; their
+    // groups (2, 3) have no reward tiers.
+    tables.Table("rank_tab.bytes").AddRow({{2, 2u}, {3, 1213u}, {4, UInt32s{3}}});
+    tables.Table("generalrank.bytes").AddRow({{2, 2u}, {3, 1214u}, {4, 0u}, {5, 2u}, {6, 1215u}});
+    tables.Table("generalrank.bytes").AddRow({{2, 3u}, {3, 1216u}, {4, 11u}, {5, 3u}, {6, 1217u}});
+    tables.Table("ranking_group.bytes").AddRow({{2, 2u}, {3, 0u}, {7, 3u}, {8, 100u}});
+    tables.Table("ranking_group.bytes").AddRow({{2, 3u}, {3, 0u}, {7, 3u}, {8, 100u}});
+    // Where a ranking's reward comes from (the places' titles of the link list, by link type).
+    tables.Text(206, "Token shop").Text(209, "Your cafe");
+    // The album settings' saved note.
+    tables.Text(446, "Your album pictures are saved");
+    tables.Text(1213, "Stages").Text(1214, "Dishes served").Text(1215, "Cafe Lv").Text(1216, "Stars earned").Text(1217, "Furthest stage");
     // The activity views: the exchange dialog and the reward tiers over the leaderboard. Activity 1
     // (ACTIVITY: id 2, groups 15) has a points-only group 1 and a token group 2 (BONUS_MAIN: id 2,
     // name 3, flags 4 and 5, point item 6, token item 7, entries 8); BONUS: id 2, order 3, points
@@ -928,6 +962,19 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("comment.bytes").AddRow({{2, 3u}, {3, 29133u}, {4, 2u}});
     tables.Table("comment.bytes").AddRow({{2, 4u}, {3, 29134u}, {4, 2u}});
     tables.Text(29101, "New latte art today, {BlogPlayerName}, come and try it!").Text(29102, "Thanks for the like!");
+    // A post of Ivy's with a comment of hers, and the player's own post, ready to be sent.
+    tables.Table("weibo.bytes").AddRow({{2, 2u}, {9, 12u}, {11, 29103u}, {15, UInt32s{2}}, {16, 0.5f}, {17, 8u}});
+    tables.Table("weibo.bytes").AddRow({{2, 3u}, {3, 29105u}, {9, 1u}, {11, 29104u}, {16, 0.5f}});
+    tables.Text(29103, "Fresh beans from the hills, roasted this morning.").Text(29104, "Our seasonal menu is out: come and taste it!");
+    tables.Text(29105, "The seasonal menu");
+    // Two more of the player's own, a text and a picture of the cake (picture 13).
+    tables.Table("weibo.bytes").AddRow({{2, 4u}, {3, 29106u}, {9, 1u}, {11, 29107u}, {16, 0.5f}});
+    tables.Table("weibo.bytes").AddRow({{2, 5u}, {3, 29108u}, {9, 1u}, {11, 29109u}, {13, UInt32s{19811}}, {16, 0.5f}});
+    tables.Text(29106, "A rainy day").Text(29107, "Rain outside, cocoa inside. We're open!");
+    tables.Text(29108, "Today's cake").Text(29109, "Fresh from the oven: coffee cake.");
+    // A post of Bea's, whom the player follows (a loved character, PEOPLE 71).
+    tables.Table("weibo.bytes").AddRow({{2, 6u}, {9, 71u}, {11, 29110u}, {16, 0.5f}, {17, 6u}});
+    tables.Text(29110, "A new tea blend at the market today. Who wants a cup?");
     tables.Text(29111, "I'll be there first thing.").Text(29112, "Save me a cup!").Text(29113, "Is it a heart again?");
     tables.Text(29121, "On my way").Text(29122, "Save one").Text(29123, "A heart?");
     tables.Text(29131, "The milk foam was perfect.").Text(29132, "I'll hold the door for you.");
@@ -1175,7 +1222,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     // three avatars (PROFILE 1 to 3) and a frame (FRAME 1).
     const char* resources[] = {"Stamina", "Spirit", "Cash", "Coins", "Yuanbao", "Bond"};
     for (uint32_t id = 1; id <= 6; ++id) {
-        tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, id}, {3, 36000u + id}, {4, 19200u + id}, {5, 36010u}, {6, 36020u + id}, {8, 1u}});
+        auto& row = tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, id}, {3, 36000u + id}, {4, 19200u + id}, {5, 36010u}, {6, 36020u + id}, {8, 1u}});
+        // Where coins come from (link types 4 and 7): the token shop and the cafe.
+        if (id == 4) row.String(7, "4,1;7,0");
         tables.Text(36000 + id, resources[id - 1]).Text(36020 + id, std::string(resources[id - 1]) + ", kept by the cafe.");
     }
     tables.Text(36010, "Resource");
@@ -1189,6 +1238,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     for (uint32_t id = 1; id <= 3; ++id) {
         tables.Table("profile.bytes").AddRow({{1, 233u}, {2, id}, {3, 36030u + id}, {4, 19220u + id}, {5, 36034u}, {8, 1u}});
         tables.Text(36030 + id, avatars[id - 1]);
+    }
+    // The sample friends' own heads (PROFILE 4 to 6), each player a face of their own.
+    const char* friendAvatars[] = {"Roaster", "Apprentice", "Keeper"};
+    for (uint32_t id = 4; id <= 6; ++id) {
+        tables.Table("profile.bytes").AddRow({{1, 233u}, {2, id}, {3, 36032u + id}, {4, 19941u + id}, {5, 36034u}, {8, 1u}});
+        tables.Text(36032 + id, friendAvatars[id - 4]);
     }
     tables.Table("frame.bytes").AddRow({{1, 234u}, {2, 1u}, {3, 36035u}, {4, 19224u}, {5, 36034u}, {9, 1u}});
     tables.Text(36034, "Avatar").Text(36035, "Golden frame");
