@@ -606,15 +606,15 @@ bool KnownPlayer(SamplePlayer& p, const std::string& uid) {
     return false;
 }
 
-std::string NameOf(SamplePlayer& p, const std::string& uid) {
+std::shared_ptr<pb::PBFriend> PlayerOf(SamplePlayer& p, const std::string& uid) {
     for (const auto* list : {&p.friends, &p.strangers, &p.applications})
         for (const auto& other : *list)
-            if (other->uid == uid) return other->name.value_or("");
-    return "";
+            if (other->uid == uid) return other;
+    return nullptr;
 }
 
-// The visited cafe: level 1, its hall open, not liked yet, the first card as pray card, one free
-// prayer made of the three.
+// The visited cafe: level 1, its hall open, not liked yet, the pray card its owner shows (the
+// first card for one who shows none), one free prayer made of the three.
 void Visit(Session& s, const pb::PBCafeVisitGetREQ& r) {
     const std::string uid = r.uid.value_or("");
     s.Key("uid", uid);
@@ -629,15 +629,19 @@ void Visit(Session& s, const pb::PBCafeVisitGetREQ& r) {
     auto area = std::make_shared<pb::PBCafeData::Area>();
     area->id = 1;
     ack.cafe->areas.push_back(area);
-    ack.cafe->userName = NameOf(p, uid);
-    auto card = std::make_shared<pb::PBItem>();
-    card->sid = 8001;
-    card->itemType = category::kCard;
-    card->id = 1001;
-    card->num = 1;
-    card->itemCard = std::make_shared<pb::PBItemCard>();
-    card->itemCard->star = 1;
-    card->itemCard->level = 1;
+    const auto owner = PlayerOf(p, uid);
+    ack.cafe->userName = owner->name.value_or("");
+    auto card = owner->prayCard;
+    if (!card) {
+        card = std::make_shared<pb::PBItem>();
+        card->sid = 8001;
+        card->itemType = category::kCard;
+        card->id = 1001;
+        card->num = 1;
+        card->itemCard = std::make_shared<pb::PBItemCard>();
+        card->itemCard->star = 1;
+        card->itemCard->level = 1;
+    }
     ack.cafe->prayCard = card;
     ack.cafe->prayForFreeTimes = 1;
     s.Send(ack);

@@ -172,6 +172,12 @@ SamplePlayer::SamplePlayer() {
 
     friends = {Player(kFriendUid, kFriendName, 3, true)};
     friends.front()->sign = "Coffee first, questions later.";
+    // The friend has visited the cafe 12 times and shows Bea as the pray card of the own cafe; a
+    // second friend, Noa, has visited 4 times and shows none.
+    friends.front()->interviewTimes = 12;
+    friends.front()->prayCard = Card(8002, 1002, 1, 3);
+    friends.push_back(Player("role-6", "Noa", 6, false));
+    friends.back()->interviewTimes = 4;
     // The friend wrote to the player, who answered: the chat's history with the friend.
     auto chatLine = [&](const pb::NullableString& from, const char* text, uint32_t ago) {
         auto line = std::make_shared<pb::PBChatMsg>();
@@ -620,17 +626,30 @@ void Session::SendStartUp() {
     pb::PBFVisitorInfoListNotify guests;
     guests.visitors = p.guests;
     Send(guests);
-    // The own visit data: one visit of the friend, an hour ago; no reward taken, no pray card.
+    // The own visit data: the friend visited an hour ago, Aki liked the cafe and Sol prayed at it
+    // since, each with the portrait their own record carries; 12 visits, 5 likes and 3 prayers in
+    // all, past the first reward's 10, which is not taken yet; no pray card.
     pb::PBVisitInitNOTIFY visits;
-    auto visit = std::make_shared<pb::PBVisitRec>();
-    visit->uid = kFriendUid;
-    visit->name = kFriendName;
-    // The friend's own portrait, as the friend list shows it.
-    if (!p.friends.empty() && p.friends.front()->avatar) visit->avatar = std::make_shared<pb::PBAvatar>(*p.friends.front()->avatar);
-    visit->type = 1;
-    visit->val = 1;
-    visit->timestamp = static_cast<uint64_t>(now) - 3600;
-    visits.recs.push_back(visit);
+    for (const auto& [uid, type, ago] : {std::tuple{kFriendUid, 1, 3600u}, {"role-3", 2, 1800u}, {"role-5", 3, 600u}}) {
+        auto visit = std::make_shared<pb::PBVisitRec>();
+        visit->uid = uid;
+        for (const auto* list : {&p.friends, &p.strangers})
+            for (const auto& other : *list)
+                if (other->uid == uid) {
+                    visit->name = other->name;
+                    if (other->avatar) visit->avatar = std::make_shared<pb::PBAvatar>(*other->avatar);
+                }
+        visit->type = type;
+        visit->val = 1;
+        visit->timestamp = static_cast<uint64_t>(now) - ago;
+        visits.recs.push_back(visit);
+    }
+    for (const auto& [source, count] : {std::pair{1, 12}, {2, 5}, {3, 3}}) {
+        auto interview = std::make_shared<pb::PBInterview>();
+        interview->id = source;
+        interview->interviewVal = count;
+        visits.interview.push_back(interview);
+    }
     visits.interactionBonusFlag = p.visitBonusTaken;
     visits.prayCard = p.prayCard;
     Send(visits);

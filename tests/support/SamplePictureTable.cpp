@@ -286,6 +286,10 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/cafe/order_rarity_q3.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0x7FA8E0FF);
     add("ui/cafe/order_rarity_q4.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0xB08FE0FF);
     add("ui/icons/tip.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
+    // The medals of the cafe's visitor leaderboard's first three places.
+    add("ui/cafe/rank_1.png", 90, 90, 0xF2C14EFF, TableShape::Circle, "1", 0x3B2A20FF);
+    add("ui/cafe/rank_2.png", 90, 90, 0xB8C4D0FF, TableShape::Circle, "2", 0x3B2A20FF);
+    add("ui/cafe/rank_3.png", 90, 90, 0xD9A066FF, TableShape::Circle, "3", 0x3B2A20FF);
     // The activity screen's banners (uievent_main): the spring fair and its rewards.
     add("ui/activity/banner_fair.png", 600, 200, 0xF08A5DFF, TableShape::Rounded, "Spring fair", 0xFFFFFFFF);
     add("ui/activity/banner_rewards.png", 600, 200, 0x6F9663FF, TableShape::Rounded, "Fair rewards", 0xFFFFFFFF);

@@ -748,6 +748,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     for (uint32_t step = 1; step <= 29; ++step) curve.UInt32(step + 2, 100 * step);
     // CHARACTER_PIECE: id 2, name 3, the card 4, fragments per card 5.
     tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1001).UInt32(3, 1102).UInt32(4, 1001).UInt32(5, 50);
+    // Bea's fragments, with the line the cafe's pray card tip shows under her name (txt_pray_desc 10).
+    tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1002).UInt32(3, 24110).UInt32(4, 1002).UInt32(5, 50).UInt32(10, 24111);
+    tables.Text(24110, "Bea fragment").Text(24111, "Bea smiles on every guest who prays at her card.");
     tables.Text(1101, "Aki").Text(1102, "Aki fragment").Text(1103, "Bea").Text(336, "Combine the fragments into {0}?");
     // The card foster screens' refusals and questions: at the level cap (55, 57), the star-up's and
     // upgrade's (58, 59, 61, 78), a common item card (80), the quick level-ups (427-432) and the
