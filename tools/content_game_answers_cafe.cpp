@@ -219,6 +219,11 @@ void UnlockDish(Session& s, const pb::PBFoodUnlockREQ& r) {
     dish->foodId = static_cast<int32_t>(row->food_id.front());
     p.dishes.push_back(dish);
     p.recipes.erase(std::remove(p.recipes.begin(), p.recipes.end(), r.fGroupId), p.recipes.end());
+    // The new dish comes with its pop-up, before the reply.
+    pb::PBFoodAddNOTIFY added;
+    added.food = dish;
+    added.tipFlag = true;
+    s.Send(added);
     pb::PBFoodUnlockACK ack;
     ack.food = dish;
     s.Send(ack);

@@ -252,12 +252,20 @@ SamplePlayer::SamplePlayer() {
         slot->type = type;
         cafe->menu.push_back(slot);
     }
-    // The dishes: the coffee cake at level 1, the berry tart as a recipe.
+    // The dishes: the coffee cake at level 1, skilled enough for its level 2; the club sandwich at
+    // level 1; the berry tart as a recipe.
     auto cake = std::make_shared<pb::PBCafeFood>();
     cake->fGroupId = 1001;
     cake->foodId = 10011;
-    cake->proficiency = 5;
+    cake->proficiency = 25;
+    cake->status = pb::PBEFoodStatus::OPENED;
     dishes.push_back(cake);
+    auto sandwich = std::make_shared<pb::PBCafeFood>();
+    sandwich->fGroupId = 1004;
+    sandwich->foodId = 10041;
+    sandwich->proficiency = 12;
+    sandwich->status = pb::PBEFoodStatus::OPENED;
+    dishes.push_back(sandwich);
     recipes = {1002};
     // The food cabinet at level 1 with 2 cakes in its first position, 3 more in the store.
     auto shelf = std::make_shared<pb::PBFood>();

@@ -38,11 +38,17 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/mail/unread_attach.png", 120, 120, 0xD36A44FF, TableShape::Rounded, "\u2709\u2605", 0xFFFFFFFF);
     add("ui/mail/read_attach.png", 120, 120, 0xE3CFB8FF, TableShape::Rounded, "\u2709\u2605", 0x7A5A44FF);
     add("ui/mail/read.png", 120, 120, 0xE3CFB8FF, TableShape::Rounded, "\u2709", 0x7A5A44FF);
-    // The dishes' pictures (a card's dish, the serving plate): the coffee cake, the berry tart and
-    // the iced latte.
+    // The dishes' pictures (a card's dish, the serving plate): the coffee cake, the berry tart, the
+    // iced latte and the club sandwich.
     add("ui/food/coffee_cake.png", 100, 100, 0xB07850FF, TableShape::Circle, "\u2615", 0xFFF8EEFF);
     add("ui/food/berry_tart.png", 100, 100, 0xE88AA8FF, TableShape::Circle, "\u2740", 0xFFF8EEFF);
     add("ui/food/iced_latte.png", 100, 100, 0x6FA8DCFF, TableShape::Circle, "\u2744", 0xFFF8EEFF);
+    add("ui/food/club_sandwich.png", 100, 100, 0x6F9663FF, TableShape::Circle, "\u2630", 0xFFF8EEFF);
+    // The food tags' marks: sweet and warm, small and large.
+    add("ui/food/tag_sweet_small.png", 40, 40, 0xF28CA0FF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
+    add("ui/food/tag_sweet_big.png", 80, 80, 0xF28CA0FF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
+    add("ui/food/tag_warm_small.png", 40, 40, 0xD36A44FF, TableShape::Circle, "\u2668", 0xFFFFFFFF);
+    add("ui/food/tag_warm_big.png", 80, 80, 0xD36A44FF, TableShape::Circle, "\u2668", 0xFFFFFFFF);
     // The cafe's guide, the friend list's first row.
     add("ui/icons/guide.png", 120, 120, 0x6F9663FF, TableShape::Circle, "D", 0xFFFFFFFF);
     // Leo's portrait in the dating choice.

@@ -418,9 +418,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     // The settings screen: the empty gift code tip, the saved avatar tip and the text-speed sample.
     tables.Text(185, "Please enter a gift code").Text(341, "Your avatar is saved");
     tables.Text(375, "This is how fast the story's lines appear.");
-    // The cafe's popularity trend 1 and its daily windows (UTC+8 hours 10 to 14 and 18 to 22).
+    // The cafe's popularity trend 1 and its window: the whole day (UTC+8 hours 0 to 24), so that the
+    // trend is on offer whenever the sample world is played.
     tables.Table("popular.bytes").AddRow({{2, 1u}, {3, 7301u}, {4, 7302u}, {5, 7303u}});
-    tables.Table("global.bytes").AddRow({{2, 30u}, {5, UInt32s{10, 14, 18, 22}}});
+    tables.Table("global.bytes").AddRow({{2, 30u}, {5, UInt32s{0, 24}}});
     tables.Text(374, "No trend right now").Text(409, "Start the trend");
     tables.Text(7301, "Sweet tooth week").Text(7302, "Guests ask for desserts.").Text(7303, "Put desserts on the menu.");
     // The cafe's root dialog over its scene (283): a main lens per orientation and a part lens on the
@@ -595,18 +596,20 @@ void WriteSampleTablesInto(const std::string& folder) {
     // (FOODGENRE: id 2, name 3, food_type 4) and the oven (EGROUP: id 2, levels 3, name 6; EQUIPMENT:
     // id 2, level 4).
     // The coffee cake cooks in the cabinet for 10 coins a portion, 20 seconds a batch of 5.
-    tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {9, 1u}, {14, 1u}, {20, 20.0f},
+    tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {5, 3u}, {9, 1u}, {14, 1u}, {20, 20.0f},
                                          {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{10}}, {26, 5u}});
     tables.Table("fgroup.bytes")
-        .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021}}, {4, 4u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
+        .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021}}, {4, 4u}, {5, 3u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
     tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {4, 19811u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
                                        {9, 5u}, {12, 20u}, {13, 2u}, {16, 8u}, {20, 100u}, {21, testsupport::UInt32s{1002}}, {32, 3u}});
     tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {4, 19811u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
                                        {9, 7u}, {16, 10u}, {32, 4u}});
-    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {4, 19812u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}}});
+    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {4, 19812u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}},
+                                       {9, 9u}, {13, 2u}, {16, 12u}, {32, 5u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 23010u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 23011u}});
-    tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}});
+    tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}, {6, 19811u}});
+    tables.Table("foodgenre.bytes").AddRow({{2, 2u}, {3, 23014u}, {4, 2u}, {6, 19950u}});
     tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}});
     tables.Table("equipment.bytes").AddRow({{2, 11u}, {4, 1u}});
     // The research dialog (69, opened by the main bar's equipment toggle) and the equipment list
@@ -619,8 +622,16 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 2413u}, {3, "FGuestStoryList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12413u}, {9, 12413u}});
     tables.Text(623, "Special order").Text(1087, "The cabinet lacks a dish of the order");
     tables.Table("uiconfig.bytes").AddRow({{2, 2305u}, {3, "UICafe_Equipment"}, {6, 2u}, {7, 3u}, {8, 12305u}, {9, 12305u}});
-    tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031}}, {4, 5u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
-    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19813u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
+    tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031}}, {4, 5u}, {5, 2u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
+    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19813u}, {5, 1u}, {6, 20.0f}, {7, 40u}, {9, 4u}, {13, 1u}, {16, 6u}, {32, 2u}});
+    // A second main course, the club sandwich, owned at level 1 of two: the oven cooks it, and it
+    // levels up by itself (FOOD is_auto 31).
+    tables.Table("fgroup.bytes").AddRow({{2, 1004u}, {3, testsupport::UInt32s{10041, 10042}}, {4, 2u}, {5, 4u}, {6, 1u}, {9, 2u}, {14, 4u}});
+    tables.Table("food.bytes").AddRow({{2, 10041u}, {3, 23004u}, {4, 19950u}, {5, 1u}, {6, 40.0f}, {7, 60u}, {8, testsupport::UInt32s{3}},
+                                       {9, 6u}, {12, 30u}, {13, 2u}, {16, 9u}, {31, 1u}, {32, 3u}});
+    tables.Table("food.bytes").AddRow({{2, 10042u}, {3, 23004u}, {4, 19950u}, {5, 2u}, {6, 35.0f}, {7, 80u}, {8, testsupport::UInt32s{1, 3}},
+                                       {9, 8u}, {13, 3u}, {16, 11u}, {31, 1u}, {32, 4u}});
+    tables.Text(23004, "Club sandwich").Text(23014, "Sandwiches");
     tables.Text(23003, "Iced latte").Text(663, "Unlock the equipment first").Text(664, "Another recipe is in development");
     tables.Text(665, "Develop").Text(666, "Development finished").Text(667, "Finish now for {0} coins?");
     tables.Text(668, "Needs cafe level {0}").Text(669, "Unlocks at cafe level {0}").Text(670, "Recipe");
@@ -628,6 +639,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(23001, "Coffee cake").Text(23002, "Berry tart").Text(23010, "Sweet").Text(23011, "Warm").Text(23012, "Cakes");
     tables.Text(23013, "Oven").Text(143, "Lv").Text(115, "Upgrade").Text(116, "Develop").Text(117, "On the menu");
     tables.Text(377, "The menu has changed").Text(378, "The first dish is on the menu").Text(379, "The menu is empty");
+    tables.Text(376, "New!");
     tables.Text(14, "All").Text(581, "Highest level").Text(511, "Missing: {0}").Text(512, "Not skilled enough yet");
     tables.Text(513, "Not enough coins").Text(157, "This dish is still locked").Text(625, "Not enough operate points");
     for (uint32_t type = 1; type <= 5; ++type) {
@@ -1185,7 +1197,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(29020, "VO");
     // Texts of the item icons' level (106), the dish sorts (366 to 369), the VIP hint (469), the
     // card filter's star title (597) and the order purchase's line (629).
-    tables.Text(106, "Lv.").Text(366, "By level").Text(367, "By price").Text(368, "By cooking time").Text(369, "By quality");
+    tables.Text(106, "Lv.").Text(366, "By quality").Text(367, "By price").Text(368, "By cooking time").Text(369, "By level");
     tables.Text(469, "Top up {0} more for the next level").Text(597, "Stars").Text(598, "Quality");
     tables.Text(629, "Cafe level {0}: {1} orders a day");
     // One row or a few in each table the views read that has no other sample row, so that every
@@ -1224,8 +1236,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     // value 5; TAG: id 2, colour name 3, pictures 4 to 7).
     tables.Table("color.bytes").AddRow({{2, 1u}, {3, 23010u}, {5, "F2A65AFF"}});
     tables.Table("color.bytes").AddRow({{2, 3u}, {3, 23011u}, {5, "E85A5AFF"}});
-    tables.Table("tag.bytes").AddRow({{2, 1u}, {3, 23010u}, {4, 181u}, {5, 181u}, {6, 3559u}, {7, 181u}});
-    tables.Table("tag.bytes").AddRow({{2, 3u}, {3, 23011u}, {4, 200u}, {5, 200u}, {6, 3558u}, {7, 200u}});
+    tables.Table("tag.bytes").AddRow({{2, 1u}, {3, 23010u}, {4, 19951u}, {5, 19951u}, {6, 19952u}, {7, 19951u}});
+    tables.Table("tag.bytes").AddRow({{2, 3u}, {3, 23011u}, {4, 19953u}, {5, 19953u}, {6, 19954u}, {7, 19953u}});
     // The card attributes a stage asks for, each a colour and a tag of its name (the attribute names
     // 15 to 19) with the attribute's picture, as the stage entry shows them; the serving screen's
     // toggle of an attribute keeps its plain face, framed when chosen.
