@@ -176,13 +176,14 @@ void StartResearch(Session& s, const pb::PBCafeRecipeResearchREQ& r) {
     SendEquipment<pb::PBCafeRecipeResearchACK>(s, held);
 }
 
-// Finishing at once costs 10 coins for each started minute left.
+// Finishing at once costs 2 coins for each started minute left (the price GLOBAL 177 tells the
+// client).
 void AccelerateResearch(Session& s, const pb::PBCafeAccelerateResearchREQ& r) {
     s.Key("eGroupId", r.eGroupId);
     auto held = EquipmentOf(s.player(), r.eGroupId);
     const uint32_t now = Session::Now();
     if (!held || held->recipeId == 0 || held->endTimestamp <= now) return s.Refuse("PBCafeAccelerateResearchACK", refusal::kNotAllowed);
-    if (!s.Pay({category::kResource, resource::kCoin, 10 * ((held->endTimestamp - now + 59) / 60)}))
+    if (!s.Pay({category::kResource, resource::kCoin, 2 * ((held->endTimestamp - now + 59) / 60)}))
         return s.Refuse("PBCafeAccelerateResearchACK", refusal::kNotEnough);
     held->endTimestamp = now;
     SendEquipment<pb::PBCafeAccelerateResearchACK>(s, held);
@@ -193,11 +194,21 @@ void CollectResearch(Session& s, const pb::PBCafeGetResearchResultREQ& r) {
     SamplePlayer& p = s.player();
     auto held = EquipmentOf(p, r.eGroupId);
     if (!held || held->recipeId == 0 || held->endTimestamp > Session::Now()) return s.Refuse("PBCafeGetResearchResultACK", refusal::kNotAllowed);
-    // The researched dish becomes a recipe, ready to unlock.
-    if (std::find(p.recipes.begin(), p.recipes.end(), held->recipeId) == p.recipes.end()) {
-        p.recipes.push_back(held->recipeId);
-        pb::PBRecipeAddNOTIFY added;
-        added.id = held->recipeId;
+    // The developed recipe becomes a dish of the player's, with its pop-up.
+    if (auto known = std::find(p.recipes.begin(), p.recipes.end(), held->recipeId); known != p.recipes.end()) {
+        p.recipes.erase(known);
+        pb::PBRecipeRemoveNOTIFY removed;
+        removed.id = held->recipeId;
+        s.Send(removed);
+    }
+    const auto* group = s.tables().Find<tt::FGROUP_ARRAY>(static_cast<uint32_t>(held->recipeId));
+    if (group && !group->food_id.empty() && !DishOf(p, held->recipeId)) {
+        auto dish = std::make_shared<pb::PBCafeFood>();
+        dish->fGroupId = held->recipeId;
+        dish->foodId = static_cast<int32_t>(group->food_id.front());
+        p.dishes.push_back(dish);
+        pb::PBFoodAddNOTIFY added;
+        added.food = dish;
         added.tipFlag = true;
         s.Send(added);
     }
@@ -218,8 +229,13 @@ void UnlockDish(Session& s, const pb::PBFoodUnlockREQ& r) {
     dish->fGroupId = r.fGroupId;
     dish->foodId = static_cast<int32_t>(row->food_id.front());
     p.dishes.push_back(dish);
-    p.recipes.erase(std::remove(p.recipes.begin(), p.recipes.end(), r.fGroupId), p.recipes.end());
-    // The new dish comes with its pop-up, before the reply.
+    // The recipe goes, and the new dish comes with its pop-up, before the reply.
+    if (auto known = std::find(p.recipes.begin(), p.recipes.end(), r.fGroupId); known != p.recipes.end()) {
+        p.recipes.erase(known);
+        pb::PBRecipeRemoveNOTIFY removed;
+        removed.id = r.fGroupId;
+        s.Send(removed);
+    }
     pb::PBFoodAddNOTIFY added;
     added.food = dish;
     added.tipFlag = true;

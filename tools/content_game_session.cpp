@@ -253,7 +253,8 @@ SamplePlayer::SamplePlayer() {
         cafe->menu.push_back(slot);
     }
     // The dishes: the coffee cake at level 1, skilled enough for its level 2; the club sandwich at
-    // level 1; the berry tart as a recipe.
+    // level 1; the berry tart, the iced latte, the espresso and the cappuccino as recipes, the last
+    // three to develop with the oven and the coffee machine.
     auto cake = std::make_shared<pb::PBCafeFood>();
     cake->fGroupId = 1001;
     cake->foodId = 10011;
@@ -266,7 +267,7 @@ SamplePlayer::SamplePlayer() {
     sandwich->proficiency = 12;
     sandwich->status = pb::PBEFoodStatus::OPENED;
     dishes.push_back(sandwich);
-    recipes = {1002};
+    recipes = {1002, 1003, 1005, 1006};
     // The food cabinet at level 1 with 2 cakes in its first position, 3 more in the store.
     auto shelf = std::make_shared<pb::PBFood>();
     shelf->fGroupID = 1001;

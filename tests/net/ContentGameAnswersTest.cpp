@@ -697,11 +697,12 @@ TEST_F(ContentGameAnswers, AnOutingRunsFromItsSetOutToItsRewards) {
 // ---------------------------------------------------------------- friends
 
 TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
+    // The cafe's first visitor is the first friend, by the same name.
     auto visits = StartUp<pb::PBVisitInitNOTIFY>();
-    ASSERT_TRUE(visits && visits->recs.size() == 1);
+    ASSERT_TRUE(visits && visits->recs.size() == 3);
     auto data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
     ASSERT_TRUE(data);
-    ASSERT_EQ(data->friendList.size(), 1u);
+    ASSERT_EQ(data->friendList.size(), 2u);
     EXPECT_EQ(data->friendList[0]->uid, visits->recs[0]->uid);
     EXPECT_EQ(data->friendList[0]->name, visits->recs[0]->name);
     pb::PBCafeVisitGetREQ visit;
@@ -727,7 +728,7 @@ TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
     ASSERT_EQ(accepted->friends.size(), 1u);
     data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
     ASSERT_TRUE(data);
-    EXPECT_EQ(std::make_tuple(data->friendList.size(), data->applyList.size()), std::make_tuple(size_t{2}, size_t{0}));
+    EXPECT_EQ(std::make_tuple(data->friendList.size(), data->applyList.size()), std::make_tuple(size_t{3}, size_t{0}));
 
     // Search, request and delete, each by its reply's error code.
     struct Operation {
@@ -998,8 +999,8 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     EXPECT_EQ(menuAck->succeed[0]->fGroupId, 1001);
     EXPECT_EQ(menuAck->failed[0]->fGroupId, 1002);
 
-    // The oven researches the iced latte (FGROUP 1003) for a minute, finished at once for 10
-    // coins, collected as a recipe, which unlocks.
+    // The oven develops the iced latte (FGROUP 1003, a recipe) for a minute, finished at once for 2
+    // coins, collected as a dish of the player's.
     pb::PBCafeRecipeResearchREQ research;
     research.eGroupId = 1;
     research.recipeId = 1003;
@@ -1013,17 +1014,18 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     pb::PBCafeAccelerateResearchREQ hurry;
     hurry.eGroupId = 1;
     ASSERT_TRUE(Ask<pb::PBCafeAccelerateResearchACK>(hurry, &pushes));
-    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 10);
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 2);
     auto result = Ask<pb::PBCafeGetResearchResultACK>(collect, &pushes);
     ASSERT_TRUE(result && result->equipment);
     EXPECT_EQ(result->equipment->recipeId, 0);
-    ASSERT_EQ(pushes.size(), 1u);
-    EXPECT_EQ(pushes[0].As<pb::PBRecipeAddNOTIFY>()->id, 1003);
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[0].As<pb::PBRecipeRemoveNOTIFY>()->id, 1003);
+    auto added = pushes[1].As<pb::PBFoodAddNOTIFY>();
+    ASSERT_TRUE(added && added->food);
+    EXPECT_EQ(std::make_tuple(added->food->fGroupId, added->food->foodId, added->tipFlag), std::make_tuple(1003, 10031, true));
     pb::PBFoodUnlockREQ unlock;
     unlock.fGroupId = 1003;
-    auto dish = Ask<pb::PBFoodUnlockACK>(unlock);
-    ASSERT_TRUE(dish && dish->food);
-    EXPECT_EQ(std::make_tuple(dish->food->fGroupId, dish->food->foodId), std::make_tuple(1003, 10031));
+    EXPECT_FALSE(Ask<pb::PBFoodUnlockACK>(unlock)) << "developed already";
 
     // The order board: two orders of two coffee cakes; the store's three cakes deliver one.
     auto board = Ask<pb::PBEnterOrderSysACK>(pb::PBEnterOrderSysREQ(), &pushes);
@@ -1035,7 +1037,7 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     auto delivered = Ask<pb::PBOrderRewardACK>(deliver, &pushes);
     ASSERT_TRUE(delivered && delivered->order);
     EXPECT_EQ(delivered->order->state, 2u);
-    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 10 + 150);
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 2 + 150);
     EXPECT_EQ(mPlayer->game.Next().name, "PBOrderRemoveNotify");
     deliver.id = "order-2";
     EXPECT_FALSE(Ask<pb::PBOrderRewardACK>(deliver)) << "one cake left for an order of two";

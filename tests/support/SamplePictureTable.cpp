@@ -49,6 +49,11 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/food/tag_sweet_big.png", 80, 80, 0xF28CA0FF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
     add("ui/food/tag_warm_small.png", 40, 40, 0xD36A44FF, TableShape::Circle, "\u2668", 0xFFFFFFFF);
     add("ui/food/tag_warm_big.png", 80, 80, 0xD36A44FF, TableShape::Circle, "\u2668", 0xFFFFFFFF);
+    add("ui/food/espresso.png", 100, 100, 0x5A3D2EFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
+    add("ui/food/cappuccino.png", 100, 100, 0xD9A066FF, TableShape::Circle, "\u2601", 0xFFFFFFFF);
+    // The kitchen's machines: the oven and the coffee machine.
+    add("ui/cafe/oven.png", 120, 120, 0xC9765AFF, TableShape::Rounded, "\u2668", 0xFFF8EEFF);
+    add("ui/cafe/coffee_machine.png", 120, 120, 0x6B4A36FF, TableShape::Rounded, "\u2615", 0xFFF8EEFF);
     // The cafe's guide, the friend list's first row.
     add("ui/icons/guide.png", 120, 120, 0x6F9663FF, TableShape::Circle, "D", 0xFFFFFFFF);
     // Leo's portrait in the dating choice.

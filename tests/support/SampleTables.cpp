@@ -599,19 +599,33 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {5, 3u}, {9, 1u}, {14, 1u}, {20, 20.0f},
                                          {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{10}}, {26, 5u}});
     tables.Table("fgroup.bytes")
-        .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021}}, {4, 4u}, {5, 3u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
+        .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021, 10022}}, {4, 4u}, {5, 3u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
     tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {4, 19811u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
                                        {9, 5u}, {12, 20u}, {13, 2u}, {16, 8u}, {20, 100u}, {21, testsupport::UInt32s{1002}}, {32, 3u}});
     tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {4, 19811u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
                                        {9, 7u}, {16, 10u}, {32, 4u}});
     tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {4, 19812u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}},
-                                       {9, 9u}, {13, 2u}, {16, 12u}, {32, 5u}});
+                                       {9, 9u}, {12, 30u}, {13, 2u}, {16, 12u}, {20, 150u}, {32, 5u}});
+    tables.Table("food.bytes").AddRow({{2, 10022u}, {3, 23002u}, {4, 19812u}, {5, 2u}, {6, 40.0f}, {7, 110u}, {8, testsupport::UInt32s{1, 1}},
+                                       {9, 11u}, {13, 3u}, {16, 15u}, {32, 6u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 23010u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 23011u}});
     tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}, {6, 19811u}});
     tables.Table("foodgenre.bytes").AddRow({{2, 2u}, {3, 23014u}, {4, 2u}, {6, 19950u}});
-    tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}});
-    tables.Table("equipment.bytes").AddRow({{2, 11u}, {4, 1u}});
+    tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}, {7, 19955u}, {8, 19955u}, {10, 1u}});
+    tables.Table("equipment.bytes").AddRow({{2, 11u}, {3, 23013u}, {4, 1u}, {5, 19955u}});
+    // A second machine, the coffee machine, to unlock for 300 coins; it develops the espresso.
+    tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 2u}, {3, testsupport::UInt32s{21}}, {4, 300u}, {5, 1u}, {6, 23015u}, {7, 19956u},
+                                         {8, 19956u}, {10, 2u}});
+    tables.Table("equipment.bytes").AddRow({{2, 21u}, {3, 23015u}, {4, 1u}, {5, 19956u}});
+    tables.Table("fgroup.bytes").AddRow({{2, 1005u}, {3, testsupport::UInt32s{10051}}, {4, 5u}, {5, 2u}, {6, 2u}, {14, 5u}, {18, 1u}, {19, 30u}});
+    tables.Table("food.bytes").AddRow({{2, 10051u}, {3, 23005u}, {4, 19957u}, {5, 1u}, {6, 15.0f}, {7, 45u}, {8, testsupport::UInt32s{3}},
+                                       {9, 5u}, {13, 1u}, {16, 7u}, {32, 3u}});
+    // The cappuccino asks for cafe level 2 before it can be developed.
+    tables.Table("fgroup.bytes").AddRow({{2, 1006u}, {3, testsupport::UInt32s{10061}}, {4, 5u}, {5, 3u}, {6, 2u}, {14, 6u}, {18, 2u}, {19, 45u}});
+    tables.Table("food.bytes").AddRow({{2, 10061u}, {3, 23006u}, {4, 19958u}, {5, 1u}, {6, 20.0f}, {7, 55u}, {8, testsupport::UInt32s{1, 3}},
+                                       {9, 6u}, {13, 1u}, {16, 8u}, {32, 4u}});
+    tables.Text(23015, "Coffee machine").Text(23005, "Espresso").Text(23006, "Cappuccino");
     // The research dialog (69, opened by the main bar's equipment toggle) and the equipment list
     // among the menu views (2305); a recipe the oven develops in a minute (FGROUP: equipment_id 6,
     // unlock_cafelv 18, unlock_time 19).
@@ -622,8 +636,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 2413u}, {3, "FGuestStoryList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12413u}, {9, 12413u}});
     tables.Text(623, "Special order").Text(1087, "The cabinet lacks a dish of the order");
     tables.Table("uiconfig.bytes").AddRow({{2, 2305u}, {3, "UICafe_Equipment"}, {6, 2u}, {7, 3u}, {8, 12305u}, {9, 12305u}});
-    tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031}}, {4, 5u}, {5, 2u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
-    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19813u}, {5, 1u}, {6, 20.0f}, {7, 40u}, {9, 4u}, {13, 1u}, {16, 6u}, {32, 2u}});
+    tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031, 10032}}, {4, 5u}, {5, 2u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
+    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19813u}, {5, 1u}, {6, 20.0f}, {7, 40u}, {9, 4u}, {12, 20u}, {13, 1u}, {16, 6u},
+                                       {20, 80u}, {32, 2u}});
+    tables.Table("food.bytes").AddRow({{2, 10032u}, {3, 23003u}, {4, 19813u}, {5, 2u}, {6, 18.0f}, {7, 55u}, {9, 6u}, {13, 2u}, {16, 8u}, {32, 3u}});
     // A second main course, the club sandwich, owned at level 1 of two: the oven cooks it, and it
     // levels up by itself (FOOD is_auto 31).
     tables.Table("fgroup.bytes").AddRow({{2, 1004u}, {3, testsupport::UInt32s{10041, 10042}}, {4, 2u}, {5, 4u}, {6, 1u}, {9, 2u}, {14, 4u}});
@@ -639,7 +655,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(23001, "Coffee cake").Text(23002, "Berry tart").Text(23010, "Sweet").Text(23011, "Warm").Text(23012, "Cakes");
     tables.Text(23013, "Oven").Text(143, "Lv").Text(115, "Upgrade").Text(116, "Develop").Text(117, "On the menu");
     tables.Text(377, "The menu has changed").Text(378, "The first dish is on the menu").Text(379, "The menu is empty");
-    tables.Text(376, "New!");
+    tables.Text(376, "New!").Text(271, "Lv.");
     tables.Text(14, "All").Text(581, "Highest level").Text(511, "Missing: {0}").Text(512, "Not skilled enough yet");
     tables.Text(513, "Not enough coins").Text(157, "This dish is still locked").Text(625, "Not enough operate points");
     for (uint32_t type = 1; type <= 5; ++type) {

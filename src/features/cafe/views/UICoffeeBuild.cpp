@@ -489,11 +489,14 @@ void UICoffeeBuild::LateUpdate() {
         mPopGlobalWindowView.reset();
         CheckGlobalPopQueue();
     }
-    // The main bar is put away while a full-screen page covers it, so that nothing of it lies
-    // hidden under the page; it comes back with the bar's own state when the page goes.
+    // The main bar is put away while a full-screen page or the order board (a panel over its middle)
+    // covers it, so that nothing of it lies hidden under them; it comes back with the bar's own state
+    // when they go.
     if (coffeeBuildMainView) {
-        const bool covered = std::any_of(coffeeBuildBaseMenuViewList.begin(), coffeeBuildBaseMenuViewList.end(),
-                                         [](const auto& view) { return CoffeeBuildShown(view.get()) && CoversScreen(view.get()); });
+        const int32_t orderViewId = CoffeeBuildConfig::OrderViewId()[0];
+        const bool covered = std::any_of(coffeeBuildBaseMenuViewList.begin(), coffeeBuildBaseMenuViewList.end(), [orderViewId](const auto& view) {
+            return CoffeeBuildShown(view.get()) && (CoversScreen(view.get()) || view->GetViewId() == orderViewId);
+        });
         engine::GameObject* bar = coffeeBuildMainView->GetParent();
         if (bar && bar->activeSelf() == covered) bar->SetActive(!covered);
     }
