@@ -2,7 +2,10 @@
 // and the sell menu, the food cabinet and the store, the order board, the familiar guests and
 // the visits to other cafes.
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "config/tables/rows/AllTables.h"
 #include "content_game_session.h"
@@ -709,14 +712,173 @@ void SetPrayCard(Session& s, const pb::PBVisitPrayCardSetREQ& r) {
     s.Send(ack);
 }
 
+// The cafe's experience grows by the level's need (CAFELV cafe_exp) into its next levels; each
+// change is told as a property notice (1 the experience, 2 the level).
+void GainCafeExperience(Session& s, int32_t gained) {
+    SamplePlayer& p = s.player();
+    if (gained <= 0) return;
+    int32_t experience = p.cafe->experience + gained;
+    int32_t level = p.cafe->level;
+    auto need = [&](int32_t of) -> int32_t {
+        for (const auto& row : s.tables().Rows<tt::CAFELV_ARRAY>())
+            if (row->cafe_level == static_cast<uint32_t>(of)) return static_cast<int32_t>(row->cafe_exp);
+        return 0;
+    };
+    auto known = [&](int32_t of) {
+        const auto& rows = s.tables().Rows<tt::CAFELV_ARRAY>();
+        return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row->cafe_level == static_cast<uint32_t>(of); });
+    };
+    // Up while the level's need is met and a next level exists.
+    while (need(level) > 0 && experience >= need(level) && known(level + 1)) {
+        experience -= need(level);
+        ++level;
+    }
+    for (const auto& [id, value] : {std::pair{1, experience}, {2, level}}) {
+        pb::PBCafePropertyUpdateNOTIFY changed;
+        changed.id = id;
+        changed.val = value;
+        s.Send(changed);
+    }
+    p.cafe->experience = experience;
+    p.cafe->level = level;
+}
+
+// ---- the cafe's GM orders
+
+uint32_t CafeNumber(const std::string& word) {
+    if (word.empty() || word.size() > 9 || !std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); })) return 0;
+    return static_cast<uint32_t>(std::stoul(word));
+}
+
+// Every familiar guest without an order places the special order of its level (FVISITOR
+// unlock_order), told by a new-order push each.
+std::string GuestOrders(Session& s, const std::vector<uint32_t>&) {
+    int placed = 0;
+    for (const auto& guest : s.player().guests) {
+        const uint32_t order = SpecialOrder(s.tables(), *guest);
+        if (guest->step != 0 || order == 0) continue;
+        guest->step = 1;
+        guest->orderinfo = std::make_shared<pb::PBOrderData>();
+        guest->orderinfo->id = "guest-" + std::to_string(guest->id);
+        guest->orderinfo->res_id = order;
+        guest->orderinfo->state = 1;
+        guest->orderinfo->genTime = Session::Now();
+        guest->orderinfo->endTime = Session::Now() + 24 * 3600;
+        guest->orderid = *guest->orderinfo->id;
+        pb::PBFVisitorCreateNewNotify placedOrder;
+        placedOrder.visitors = guest;
+        s.Send(placedOrder);
+        ++placed;
+    }
+    return std::to_string(placed) + " special orders placed";
+}
+
+// The next cafe record tells what the cafe did while the player was away: two hours of business,
+// its customers of two kinds and what they ate, the coins and items it earned.
+std::string CafeAway(Session& s, const std::vector<uint32_t>&) {
+    auto summary = std::make_shared<pb::PBCafeBusiness>();
+    summary->valid_time = 2 * 3600 + 15 * 60;
+    summary->invalid_time = 20 * 60;
+    summary->income = 360;
+    summary->exp = 40;
+    for (const auto& [kind, amount, dishes] :
+         std::vector<std::tuple<uint32_t, uint32_t, std::vector<std::pair<uint32_t, uint32_t>>>>{{1, 4, {{1001, 3}, {1004, 1}}}, {2, 2, {{1004, 2}}}}) {
+        auto record = std::make_shared<pb::PBCustomerRecord>();
+        record->id = kind;
+        record->amount = amount;
+        for (auto [group, portions] : dishes) {
+            auto food = std::make_shared<pb::PBCustomerFood>();
+            food->group = group;
+            food->amount = portions;
+            const auto* row = s.tables().Find<tt::FGROUP_ARRAY>(group);
+            const auto* dish = row && !row->food_id.empty() ? s.tables().Find<tt::FOOD_ARRAY>(row->food_id.front()) : nullptr;
+            food->money = portions * (dish ? dish->price : 0);
+            record->record.push_back(food);
+        }
+        summary->customer.push_back(record);
+    }
+    for (const Goods& goods : {Goods{category::kResource, resource::kCoin, 360}, Goods{category::kExperience, 1, 2}}) {
+        auto item = std::make_shared<pb::PBItemDis>();
+        item->category = goods.category;
+        item->id = goods.id;
+        item->num = goods.count;
+        summary->items.push_back(item);
+    }
+    // The till holds what the cafe earned meanwhile.
+    s.player().cafeGold += static_cast<int32_t>(summary->income);
+    s.player().cafeStoredExp += static_cast<int32_t>(summary->exp);
+    s.player().awaySummary = summary;
+    return "the next cafe record tells what the cafe did while you were away";
+}
+
+// The server recycles the ornaments of these ids the player holds: each one's return (ORNAMENT
+// rec_item lists) is given, and the client is told which were recycled.
+std::string Recycle(Session& s, const std::vector<uint32_t>& ids) {
+    pb::PBCafeOrnamentRecycleNOTIFY recycled;
+    for (uint32_t id : ids) {
+        const uint32_t held = s.Held(category::kOrnament, id);
+        const auto* row = s.tables().Find<tt::ORNAMENT_ARRAY>(id);
+        if (held == 0 || !row) continue;
+        for (const auto& entry : s.player().bag)
+            if (entry->itemType == category::kOrnament && entry->id == id) {
+                s.TakeFromBag(entry->sid, held);
+                break;
+            }
+        for (uint32_t n = 0; n < held; ++n) recycled.ornamentId.push_back(static_cast<int32_t>(id));
+        s.Give(GoodsOf(row->rec_item_type, row->rec_item_id, row->rec_item_num, held));
+    }
+    if (recycled.ornamentId.empty()) return "recycle: none of these ornaments is held";
+    s.Send(recycled);
+    return std::to_string(recycled.ornamentId.size()) + " ornaments recycled";
+}
+
+struct CafeGmOrder {
+    const char* name;
+    const char* usage;
+    size_t fewest;  // numbers the order needs at least
+    std::string (*run)(Session&, const std::vector<uint32_t>&);
+};
+
+constexpr CafeGmOrder kCafeGmOrders[] = {
+    {"guestorders", "guestorders", 0, &GuestOrders},
+    {"cafeaway", "cafeaway", 0, &CafeAway},
+    {"recycle", "recycle <ORNAMENT id>...", 1, &Recycle},
+};
+
 }  // namespace
+
+std::string CafeOrder(Session& s, const std::vector<std::string>& words) {
+    std::string command = words.empty() ? std::string() : words[0];
+    std::transform(command.begin(), command.end(), command.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const CafeGmOrder& order : kCafeGmOrders) {
+        if (command != order.name) continue;
+        std::vector<uint32_t> numbers;
+        for (size_t i = 1; i < words.size(); ++i) {
+            if (CafeNumber(words[i]) == 0) return command + ": \"" + words[i] + "\" is not a number";
+            numbers.push_back(CafeNumber(words[i]));
+        }
+        if (numbers.size() < order.fewest) return command + ": " + order.usage;
+        return order.run(s, numbers);
+    }
+    return "";
+}
 
 std::vector<Answer> CafeAnswers() {
     return {
         On<pb::PBCafeGetREQ>([](Session& s, const auto&) {
+            SamplePlayer& p = s.player();
+            // The till's gold and experience travel in the cafe's record.
+            p.cafe->current_gold = p.cafeGold;
+            p.cafe->current_exp = p.cafeStoredExp;
             pb::PBCafeGetACK ack;
-            ack.cafe = s.player().cafe;
+            ack.cafe = p.cafe;
+            // What the cafe did while the player was away is told once.
+            ack.business = std::move(p.awaySummary);
             s.Send(ack);
+            // The cafe is open for business.
+            pb::PBCafeOpenNotify open;
+            open.is_open = true;
+            s.Send(open);
             SendWaitingOrders(s);
         }),
         // The client quits the cafe at once and reads no reply.
@@ -726,18 +888,29 @@ std::vector<Answer> CafeAnswers() {
             pb::PBCafeBusinessStatusACK ack;
             ack.popular_ia = 1;
             ack.active = s.player().popularActive;
+            // An hour and a half open today, its guests and what each brought.
+            ack.opening_time = 90 * 60;
+            ack.average_revenue = 48;
+            ack.average_customer = 6;
             ack.current_gold = s.player().cafeGold;
+            ack.current_exp = s.player().cafeStoredExp;
             s.Send(ack);
         }),
-        // Collecting the cafe's gold: the till's coins are the player's, and the till is empty.
+        // Collecting the cafe's gold: the till's coins are the player's, its experience the cafe's
+        // (which may take it to its next level), and the till is empty.
         On<pb::PBCafeGetGoldREQ>([](Session& s, const auto&) {
             SamplePlayer& p = s.player();
             s.Key("gold", p.cafeGold);
             s.Give(Goods{category::kResource, resource::kCoin, static_cast<uint32_t>(std::max(p.cafeGold, 0))});
             p.cafeGold = 0;
+            GainCafeExperience(s, std::max(p.cafeStoredExp, 0));
+            p.cafeStoredExp = 0;
+            p.cafe->current_gold = 0;
+            p.cafe->current_exp = 0;
             s.Send(pb::PBCafeGetGoldACK());
             pb::PBCafeBusinessStatusNotify emptied;
             emptied.current_gold = 0;
+            emptied.current_exp = 0;
             s.Send(emptied);
         }),
         On<pb::PBCafePopularEQR>([](Session& s, const auto&) {

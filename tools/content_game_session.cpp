@@ -240,6 +240,14 @@ SamplePlayer::SamplePlayer() {
     cafe = std::make_shared<pb::PBCafeData>();
     cafe->level = 1;
     cafe->name = "Mira's Cafe";
+    // Its three attributes at their first levels, on the way to the next; twelve guests at most.
+    cafe->delicacyLevel = 1;
+    cafe->delicacyExp = 40;
+    cafe->luxuryLevel = 1;
+    cafe->luxuryExp = 20;
+    cafe->popularityLevel = 1;
+    cafe->popularity = 60;
+    cafe->peopleUpperBound = 12;
     auto hall = std::make_shared<pb::PBCafeData::Area>();
     hall->id = 1;
     cafe->areas.push_back(hall);
@@ -280,12 +288,15 @@ SamplePlayer::SamplePlayer() {
     store.push_back(stock);
     // The order board, open for business; its orders come when it is entered.
     orderBoard.business = true;
-    // The familiar guest 3 (FVISITOR 3) at familiarity 45, no story read, no order.
-    auto guest = std::make_shared<pb::FVisitor>();
-    guest->id = 3;
-    guest->familiarity = 45;
-    guest->orderid = "";
-    guests.push_back(guest);
+    // The familiar guests: Leo (FVISITOR 3) at familiarity 45 and Tom (4) at 40, the most he
+    // reaches; no story read, no order.
+    for (const auto& [id, familiarity] : {std::pair{3u, 45u}, {4u, 40u}}) {
+        auto guest = std::make_shared<pb::FVisitor>();
+        guest->id = id;
+        guest->familiarity = familiarity;
+        guest->orderid = "";
+        guests.push_back(guest);
+    }
     visitBonusTaken = {false, false, false};
 
     // Stage 101 cleared once with three stars; chapter 1 with three stars.
@@ -746,6 +757,7 @@ std::string Session::RunOrder(const std::string& order) {
     if (words.empty()) return "empty GM order";
     std::string command = words[0];
     std::transform(command.begin(), command.end(), command.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (std::string cafe = CafeOrder(*this, words); !cafe.empty()) return cafe;
     static const char* const kOrders[] = {"additem", "level", "call", "thread", "mail", "outingtime", "unlockfood"};
     if (std::none_of(std::begin(kOrders), std::end(kOrders), [&](const char* known) { return command == known; }))
         return "unknown GM order \"" + command + "\"";

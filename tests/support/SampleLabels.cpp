@@ -14,7 +14,11 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70610, "Visits"}, {70611, "Likes"}, {70612, "Prayers"},
         // The cafe's kitchen: the dishes' captions and the way to the dish tree.
         {70613, "Cost"}, {70614, "Skill"}, {70615, "Dish tree"}, {70616, "Coins"}, {70617, "Reveals"}, {70618, "Needs"},
-        {70619, "This dish levels up by itself"}, {70620, "Skill gain"}, {70621, "Development"},
+        {70619, "This dish levels up by itself"}, {70620, "Skill gain"}, {70621, "Development"}, {70622, "Special order"}, {70623, "New"},
+        {70624, "Opens at familiarity"}, {70625, "Parting words"}, {70626, "Special orders"},
+        {70627, "Stories to play"}, {70628, "Delicacy"}, {70629, "Luxury"},
+        {70630, "Popularity"}, {70631, "Guests at most"}, {70632, "Income per guest"}, {70633, "Guests an hour"},
+        {70634, "Areas open"}, {70635, "The trend lasts today for"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},
         {70005, "Ready to develop"}, {70006, "Highest level"}, {70007, "Cafe level"}, {70008, "Unlock"},
         {70009, "Upgrade"}, {70010, "Back"}, {70011, "Min"}, {70012, "Max"}, {70013, "Speed up"}, {70014, "All"},

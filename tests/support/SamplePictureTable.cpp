@@ -51,6 +51,7 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/food/tag_warm_big.png", 80, 80, 0xD36A44FF, TableShape::Circle, "\u2668", 0xFFFFFFFF);
     add("ui/food/espresso.png", 100, 100, 0x5A3D2EFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
     add("ui/food/cappuccino.png", 100, 100, 0xD9A066FF, TableShape::Circle, "\u2601", 0xFFFFFFFF);
+    add("ui/food/scone.png", 100, 100, 0xE8A25CFF, TableShape::Circle, "\u2600", 0xFFFFFFFF);
     // The kitchen's machines: the oven and the coffee machine.
     add("ui/cafe/oven.png", 120, 120, 0xC9765AFF, TableShape::Rounded, "\u2668", 0xFFF8EEFF);
     add("ui/cafe/coffee_machine.png", 120, 120, 0x6B4A36FF, TableShape::Rounded, "\u2615", 0xFFF8EEFF);
@@ -293,6 +294,10 @@ std::vector<SamplePicture> MakePictureTable() {
     // picture as a guest, the board's panel rimmed by the order's rarity (sliced by
     // ui/cafe/order_rarity_q*.json) and the tip's icon.
     add("ui/cafe/guest_leo.png", 300, 420, 0xB8A0E0FF, TableShape::Rounded, "Leo", 0xFFFFFFFF);
+    // Tom, the second familiar guest: his icon and his picture; a special order's dish.
+    add("ui/icons/avatar_tom.png", 120, 120, 0x7FAA72FF, TableShape::Circle, "T", 0xFFFFFFFF);
+    add("ui/cafe/guest_tom.png", 300, 420, 0x7FAA72FF, TableShape::Rounded, "Tom", 0xFFFFFFFF);
+    add("ui/food/special_order.png", 100, 100, 0xF2B93BFF, TableShape::Circle, "\u2605", 0xFFFFFFFF);
     add("ui/cafe/order_rarity_q2.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0x8FC7A0FF);
     add("ui/cafe/order_rarity_q3.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0x7FA8E0FF);
     add("ui/cafe/order_rarity_q4.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0xB08FE0FF);

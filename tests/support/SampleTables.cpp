@@ -30,8 +30,13 @@ void AddSampleServerRows(TableFixture& tables) {
     tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {4, 19317u}, {8, 500u}, {9, 3u}});
     tables.Text(28101, "Barista notes").Text(28102, "Master's notes");
     // ORNAMENT: type 1, id 2, name 3, resource type 13, resource id 16.
-    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}});
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}, {20, UInt32s{6}}, {21, UInt32s{4}},
+                                           {22, UInt32s{50}}});
     tables.Text(28103, "Potted fern");
+    // A wall clock, which the cafe's recycling turns into cash (ORNAMENT: returns 20 to 22).
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 302u}, {3, 24116u}, {13, 1u}, {16, 10084u}, {20, UInt32s{6}}, {21, UInt32s{3}},
+                                           {22, UInt32s{20}}});
+    tables.Text(24116, "Wall clock");
     // Leo's voice call 3 (TELEPHONE: id 2, title 3, event 10, person 11): his line, then the
     // player's (CONTENT: id 2, event 3, place 4, speaker 5, answer set 6, text 7) with the answers
     // of CHOICE 3 (text, event and favour of answer 1 at 3 to 5, of answer 2 at 6 to 8), each
@@ -422,7 +427,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     // trend is on offer whenever the sample world is played.
     tables.Table("popular.bytes").AddRow({{2, 1u}, {3, 7301u}, {4, 7302u}, {5, 7303u}});
     tables.Table("global.bytes").AddRow({{2, 30u}, {5, UInt32s{0, 24}}});
-    tables.Text(374, "No trend right now").Text(409, "Start the trend");
+    tables.Text(374, "No trend right now").Text(409, "Start the trend").Text(411, "The trend has started");
     tables.Text(7301, "Sweet tooth week").Text(7302, "Guests ask for desserts.").Text(7303, "Put desserts on the menu.");
     // The cafe's root dialog over its scene (283): a main lens per orientation and a part lens on the
     // counter and the table, two places, the hall (the server opens it) and the terrace, locked until
@@ -525,9 +530,27 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1129, "You have prayed here already").Text(1131, "This cafe takes no more free prayers today");
     // The familiar guest 3 (FVISITOR: 2 id, 3 people_id, 5 unlock_fam, 7 unlock_story, 11-13 story
     // names): Leo, whose stories open at familiarity 10, 30 and 60.
-    tables.Table("fvisitor.bytes").AddRow({{2, 3u}, {3, 2u}, {5, UInt32s{10, 30, 60}}, {7, Strings{"1a", "1b", "1"}},
-                                           {11, 24101u}, {12, 24102u}, {13, 24103u}});
+    tables.Table("fvisitor.bytes").AddRow({{2, 3u}, {3, 2u}, {5, UInt32s{10, 30, 60}}, {6, UInt32s{2, 3, 4}}, {7, Strings{"1a", "1b", "1"}},
+                                           {8, 24104u}, {10, 24105u}, {11, 24101u}, {12, 24102u}, {13, 24103u}});
     tables.Text(24101, "A first coffee").Text(24102, "After closing").Text(24103, "The regular");
+    // The management's cafe name when it has none, its attributes' bonuses and the locked guests.
+    tables.Text(107, "My cafe").Text(108, "Dishes sell for {0}% more").Text(109, "Guests stay {0}% longer");
+    tables.Text(110, "{0}% more guests come by").Text(593, "Serve more guests to meet your regulars");
+    tables.Text(24104, "See you tomorrow, same table.").Text(24105, "A painter who sketches the guests.");
+    // A second familiar guest, Tom (FVISITOR 4, PEOPLE 80), whose two levels open at 10 and 40.
+    tables.Table("fvisitor.bytes").AddRow({{2, 4u}, {3, 80u}, {5, UInt32s{10, 40}}, {6, UInt32s{5, 6}}, {7, Strings{"1a", "1b"}},
+                                           {8, 24106u}, {10, 24107u}, {11, 24108u}, {12, 24109u}});
+    tables.Table("people.bytes").AddRow({{2, 80u}, {3, 24112u}, {7, 19960u}, {9, 19961u}});
+    tables.Text(24112, "Tom").Text(24106, "Your cafe feels like home. Thank you.").Text(24107, "A student who studies by the window.");
+    tables.Text(24108, "Exam week").Text(24109, "The window seat");
+    // The guests' special orders (VORDER: id 2, line 3, dishes and counts 9 to 12): two coffee cakes
+    // for Leo, a club sandwich and a coffee cake for Tom. Every special order shows the picture of
+    // dish group 2 (FGROUP 2, of no course).
+    tables.Table("vorder.bytes").AddRow({{2, 3u}, {3, 24113u}, {9, 1001u}, {10, 2u}});
+    tables.Table("vorder.bytes").AddRow({{2, 6u}, {3, 24114u}, {9, 1004u}, {10, 1u}, {11, 1001u}, {12, 1u}});
+    tables.Text(24113, "Two of your coffee cakes, for my sketching friends?").Text(24114, "Something to keep me going till midnight!");
+    tables.Table("fgroup.bytes").AddRow({{2, 2u}, {3, testsupport::UInt32s{20}}, {14, 90u}});
+    tables.Table("food.bytes").AddRow({{2, 20u}, {3, 623u}, {4, 19962u}, {5, 1u}, {7, 100u}});
     // Visit rewards: type 1, id 2, visits needed 3, item type 4, id 5 and count 6 (coins).
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 10u}, {4, 6u}, {5, 4u}, {6, 100u}});
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 30u}, {4, 6u}, {5, 4u}, {6, 300u}});
@@ -626,6 +649,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("food.bytes").AddRow({{2, 10061u}, {3, 23006u}, {4, 19958u}, {5, 1u}, {6, 20.0f}, {7, 55u}, {8, testsupport::UInt32s{1, 3}},
                                        {9, 6u}, {13, 1u}, {16, 8u}, {32, 4u}});
     tables.Text(23015, "Coffee machine").Text(23005, "Espresso").Text(23006, "Cappuccino");
+    // The scone, which the cafe's level 2 brings to the kitchen, as the cappuccino.
+    tables.Table("fgroup.bytes").AddRow({{2, 1007u}, {3, testsupport::UInt32s{10071}}, {4, 4u}, {5, 2u}, {14, 7u}, {18, 2u}, {17, 120u}});
+    tables.Table("food.bytes").AddRow({{2, 10071u}, {3, 23007u}, {4, 19963u}, {5, 1u}, {6, 25.0f}, {7, 50u}, {8, testsupport::UInt32s{1}},
+                                       {9, 5u}, {13, 1u}, {16, 7u}, {32, 3u}});
+    tables.Text(23007, "Scone");
     // The research dialog (69, opened by the main bar's equipment toggle) and the equipment list
     // among the menu views (2305); a recipe the oven develops in a minute (FGROUP: equipment_id 6,
     // unlock_cafelv 18, unlock_time 19).
@@ -1233,7 +1261,10 @@ void WriteSampleTablesInto(const std::string& folder) {
                                            {28, 37014u}, {30, 1u}, {32, 37015u}});
     tables.Table("cafeorder.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1}}, {5, UInt32s{100}}, {6, 60u}, {7, 120u}, {36, 2u}});
     tables.Table("cgroup.bytes").AddRow({{2, 1u}, {3, 30.0f}, {4, UInt32s{60}}, {5, UInt32s{100}}});
-    tables.Table("guest.bytes").AddRow({{2, 1u}, {3, 6001u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}});
+    tables.Table("guest.bytes").AddRow({{2, 1u}, {3, 6001u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}, {22, 19802u}});
+    // A second kind of customer, the student (GUEST 2: its picture 22).
+    tables.Table("guest.bytes").AddRow({{2, 2u}, {3, 24115u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}, {22, 19803u}});
+    tables.Text(24115, "Student");
     tables.Table("vorder.bytes").AddRow({{2, 1u}, {3, 37018u}, {9, 1001u}, {10, 1u}});
     tables.Text(37011, "A coffee, please.").Text(37012, "What do you recommend?").Text(37013, "The usual, but bigger.");
     tables.Text(37014, "Tell your friends about us!").Text(37015, "Thank you, come again!").Text(37016, "Lovely.");
