@@ -339,8 +339,10 @@ void FoodOperation(Session& s, const pb::PBFoodOperateREQ& r) {
     switch (r.operateType) {
         case 1:  // cook
             if (!p.cooking && group && DishOf(p, static_cast<int32_t>(r.fGroupID)) && r.num > 0 && r.num <= 999) {
-                const auto* food = group->food_id.empty() ? nullptr : s.tables().Find<tt::FOOD_ARRAY>(group->food_id.front());
-                const uint32_t interval = std::max(1u, static_cast<uint32_t>(food ? food->cook_time : 30.0f));
+                // The batch's ingredients: the dish line's cooking costs, once a portion.
+                if (!s.PayAll(GoodsOf(group->cook_cost_type, group->cook_cost_id, group->cook_cost_num, r.num))) return s.Refuse("PBFoodOperateACK", refusal::kNotEnough);
+                // A portion takes the dish line's cooking time, as the cooking view counts it.
+                const uint32_t interval = std::max(1u, static_cast<uint32_t>(group->cook_time));
                 p.cooking = std::make_shared<pb::PBFoodCooking>();
                 p.cooking->fGroupID = r.fGroupID;
                 p.cooking->count = r.num;
@@ -422,7 +424,8 @@ void UpgradeCabinet(Session& s, const pb::PBFoodShopUpgradeREQ&) {
 
 // ---- the order board
 
-// A new order of the sample guest: two portions of the coffee cake for 150 coins.
+// A new order of the sample guest: two portions of the coffee cake and a club sandwich for 150
+// coins.
 std::shared_ptr<pb::PBOrderData> NewOrder(SamplePlayer& p) {
     auto order = std::make_shared<pb::PBOrderData>();
     order->id = "order-" + std::to_string(p.nextOrder++);
@@ -435,6 +438,10 @@ std::shared_ptr<pb::PBOrderData> NewOrder(SamplePlayer& p) {
     dish->fGroupId = 1001;
     dish->fNum = 2;
     order->fGroups.push_back(dish);
+    auto sandwich = std::make_shared<pb::PBFoodGroup>();
+    sandwich->fGroupId = 1004;
+    sandwich->fNum = 1;
+    order->fGroups.push_back(sandwich);
     p.orders.push_back(order);
     return order;
 }

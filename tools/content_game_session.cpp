@@ -151,9 +151,11 @@ SamplePlayer::SamplePlayer() {
     role->handbook_setting = {"1001,0", "1001,1", "1002,0"};
 
     // Two cards (CHARACTER 1001 at star 1, level 1, which an experience item raises, and 1002 at
-    // level 5), 50 fragments of the first (a whole card's worth), and experience items.
+    // level 5), 50 fragments of the first (a whole card's worth), experience items, and 20 bags of
+    // the coffee beans the cabinet cooks with.
     bag = {Card(9001, 1001, 1, 1), Stack(9002, category::kFragment, 1001, 50), Card(9003, 1002, 1, 5),
-           Stack(9004, category::kExperience, 1, 10), Stack(9005, category::kExperience, 2, 3)};
+           Stack(9004, category::kExperience, 1, 10), Stack(9005, category::kExperience, 2, 3),
+           Stack(9006, category::kItem, 25, 20)};
     historyCards = {1001, 1002};
 
     // A text thread and a voice call of character 2, neither started.
@@ -276,7 +278,8 @@ SamplePlayer::SamplePlayer() {
     sandwich->status = pb::PBEFoodStatus::OPENED;
     dishes.push_back(sandwich);
     recipes = {1002, 1003, 1005, 1006};
-    // The food cabinet at level 1 with 2 cakes in its first position, 3 more in the store.
+    // The food cabinet at level 1 with 2 cakes in its first position; 3 more cakes and 4 club
+    // sandwiches in the store.
     auto shelf = std::make_shared<pb::PBFood>();
     shelf->fGroupID = 1001;
     shelf->num = 2;
@@ -286,6 +289,10 @@ SamplePlayer::SamplePlayer() {
     stock->fGroupID = 1001;
     stock->num = 3;
     store.push_back(stock);
+    auto sandwiches = std::make_shared<pb::PBFood>();
+    sandwiches->fGroupID = 1004;
+    sandwiches->num = 4;
+    store.push_back(sandwiches);
     // The order board, open for business; its orders come when it is entered.
     orderBoard.business = true;
     // The familiar guests: Leo (FVISITOR 3) at familiarity 45 and Tom (4) at 40, the most he

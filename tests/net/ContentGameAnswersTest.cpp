@@ -1027,7 +1027,8 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     unlock.fGroupId = 1003;
     EXPECT_FALSE(Ask<pb::PBFoodUnlockACK>(unlock)) << "developed already";
 
-    // The order board: two orders of two coffee cakes; the store's three cakes deliver one.
+    // The order board: two orders of two coffee cakes and a sandwich; the store's three cakes
+    // deliver one.
     auto board = Ask<pb::PBEnterOrderSysACK>(pb::PBEnterOrderSysREQ(), &pushes);
     ASSERT_TRUE(board && board->order);
     ASSERT_EQ(pushes.size(), 1u);
@@ -1049,6 +1050,76 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     auto till = mPlayer->game.Next().As<pb::PBCafeBusinessStatusNotify>();
     ASSERT_TRUE(till);
     EXPECT_EQ(till->current_gold, 0);
+}
+
+TEST_F(ContentGameAnswers, TheCabinetCooksForItsIngredientsAndMovesPortionsBetweenStoreAndPlaces) {
+    const uint32_t coins = StartUp<pb::PBRoleInfoNOTIFY>()->coin;
+    auto food = [](uint32_t operation, uint32_t group, uint32_t num, uint32_t position) {
+        pb::PBFoodOperateREQ r;
+        r.operateType = operation;
+        r.fGroupID = group;
+        r.num = num;
+        r.position = position;
+        return r;
+    };
+    auto beansIn = [](const std::vector<Received>& pushes) -> int64_t {
+        for (const Received& r : pushes)
+            if (auto change = r.As<pb::PBItemModifyNOTIFY>(); change && r.name == "PBItemModifyNOTIFY")
+                for (const auto& item : change->items)
+                    if (item->itemType == 74 && item->id == 25) return item->num;
+        return -1;
+    };
+    auto storeIn = [](const std::vector<Received>& pushes) {
+        std::shared_ptr<pb::PBFoodStoreNotify> store;
+        for (const Received& r : pushes)
+            if (r.name == "PBFoodStoreNotify") store = r.As<pb::PBFoodStoreNotify>();
+        return store;
+    };
+    std::vector<Received> pushes;
+
+    // Two club sandwiches take 12 coins and a bag of beans each, 30 seconds each (the dish line's
+    // cooking time, as the cooking view counts it).
+    ASSERT_TRUE(Ask<pb::PBFoodOperateACK>(food(1, 1004, 2, 0), &pushes));
+    EXPECT_EQ(ResourceIn(pushes, 4), coins - 24);
+    EXPECT_EQ(beansIn(pushes), 18);
+    auto store = storeIn(pushes);
+    ASSERT_TRUE(store && store->cooking);
+    EXPECT_EQ(store->cooking->interval, 30u);
+    EXPECT_EQ(store->cooking->endTime - store->cooking->createTime, 60u);
+    EXPECT_FALSE(Ask<pb::PBFoodOperateACK>(food(1, 1001, 1, 0))) << "one batch at a time";
+
+    // Finished at once for 2 cash a started minute, then collected into the store.
+    ASSERT_TRUE(Ask<pb::PBFoodOperateACK>(food(2, 1004, 0, 0), &pushes));
+    EXPECT_EQ(ResourceIn(pushes, 3), StartUp<pb::PBRoleInfoNOTIFY>()->cash - 2);
+    ASSERT_TRUE(Ask<pb::PBFoodOperateACK>(food(3, 1004, 2, 0), &pushes));
+    std::shared_ptr<pb::PBFoodRewardNotify> reward;
+    for (const Received& r : pushes)
+        if (r.name == "PBFoodRewardNotify") reward = r.As<pb::PBFoodRewardNotify>();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(std::make_tuple(reward->fGroupID, reward->num), std::make_tuple(1004u, 2u));
+    store = storeIn(pushes);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->cooking);
+    auto sandwiches = std::find_if(store->foods.begin(), store->foods.end(), [](const auto& f) { return f->fGroupID == 1004; });
+    ASSERT_NE(sandwiches, store->foods.end());
+    EXPECT_EQ((*sandwiches)->num, 6u);
+
+    // Ten cakes would need 20 bags of beans; 18 are left.
+    EXPECT_FALSE(Ask<pb::PBFoodOperateACK>(food(1, 1001, 10, 0)));
+    EXPECT_EQ(mLastError, 11);
+
+    // The first place's two cakes go back to the store; a sandwich takes the place; the third
+    // place waits for cabinet level 2.
+    EXPECT_TRUE(Ask<pb::PBFoodOperateACK>(food(5, 1001, 2, 1)));
+    EXPECT_TRUE(Ask<pb::PBFoodOperateACK>(food(4, 1004, 1, 1), &pushes));
+    std::shared_ptr<pb::PBFoodShopNotify> cabinet;
+    for (const Received& r : pushes)
+        if (r.name == "PBFoodShopNotify") cabinet = r.As<pb::PBFoodShopNotify>();
+    ASSERT_TRUE(cabinet);
+    ASSERT_EQ(cabinet->foods.size(), 1u);
+    EXPECT_EQ(std::make_tuple(cabinet->foods[0]->fGroupID, cabinet->foods[0]->num, cabinet->foods[0]->position),
+              std::make_tuple(1004u, 1u, 1u));
+    EXPECT_FALSE(Ask<pb::PBFoodOperateACK>(food(4, 1001, 1, 3)));
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/food/espresso.png", 100, 100, 0x5A3D2EFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
     add("ui/food/cappuccino.png", 100, 100, 0xD9A066FF, TableShape::Circle, "\u2601", 0xFFFFFFFF);
     add("ui/food/scone.png", 100, 100, 0xE8A25CFF, TableShape::Circle, "\u2600", 0xFFFFFFFF);
+    // The food cabinet's shelves, pale behind its places, and its ingredient: a bag of coffee beans.
+    add("ui/cafe/cabinet_shelves.png", 350, 230, 0xF6E7D2FF, TableShape::Stripes, "", 0xEBD6BAFF);
+    add("ui/food/coffee_beans.png", 100, 100, 0x7A4E32FF, TableShape::Rounded, "\u2668", 0xF2D3A8FF);
     // The kitchen's machines: the oven and the coffee machine.
     add("ui/cafe/oven.png", 120, 120, 0xC9765AFF, TableShape::Rounded, "\u2668", 0xFFF8EEFF);
     add("ui/cafe/coffee_machine.png", 120, 120, 0x6B4A36FF, TableShape::Rounded, "\u2615", 0xFFF8EEFF);

@@ -584,7 +584,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 68u}, {3, "UICafe_Arrange"}, {6, 2u}, {7, 3u}, {8, 10068u}, {9, 10068u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 67u}, {3, "UICafe_Recipe"}, {6, 2u}, {7, 3u}, {8, 10067u}, {9, 10067u}});
     // The food cabinet: its views (2505 to 2508), three cabinet levels (CABINET: id 2, lv 3,
-    // place_amount 4, upgrade_cost 5), the cabinet level each cafe level allows (CAFELV: cafe_level
+    // place_amount 4, upgrade_cost 5, pic 6), the cabinet level each cafe level allows (CAFELV: cafe_level
     // 3, cafe_exp 4, coin_max 8, total_order_amount 11, cabinet_lv 15), the store's limit per dish
     // (global 188) and the speed-up price: 2 cash (179) per started minute (178).
     for (const auto& [id, name, sort, type] : std::vector<std::tuple<uint32_t, const char*, uint32_t, uint32_t>>{
@@ -604,13 +604,15 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1107, "No dish in the store to put in").Text(1108, "The cabinet was restocked").Text(1115, "Choose a dish");
     tables.Text(1123, "No more portions of this dish in the store").Text(1124, "No more room in the cabinet");
     for (uint32_t lv = 1; lv <= 3; ++lv)
-        tables.Table("cabinet.bytes").AddRow({{2, lv}, {3, lv}, {4, 1u + lv}, {5, 500u * lv}});
+        tables.Table("cabinet.bytes").AddRow({{2, lv}, {3, lv}, {4, 1u + lv}, {5, 500u * lv}, {6, 19965u}});
     for (uint32_t lv = 1; lv <= 3; ++lv)
         tables.Table("cafelv.bytes").AddRow({{2, lv}, {3, lv}, {4, 300u * lv}, {8, 2000u * lv}, {11, 5u * lv}, {15, lv}});
     tables.Table("global.bytes").AddRow({{2, 178u}, {3, 60u}});
     tables.Table("global.bytes").AddRow({{2, 179u}, {3, 2u}});
     tables.Table("global.bytes").AddRow({{2, 188u}, {3, 999u}});
     tables.Text(1122, "The cabinet is sold out. Restock it?").Text(571, "None");
+    // The order board's dish: to the cabinet for a dish the player has, to its recipe otherwise.
+    tables.Text(1089, "Cook more of it in the cabinet?").Text(1117, "{0} is not on the menu yet. See its recipe?");
     // Two dish lines (FGROUP: id 2, food_id 3, food_type 4, food_cost 5, equipment_id 6, food_genre 9,
     // unlock_food 10, order 14, unlock_cash 17): the owned coffee cake of two levels (FOOD: id 2,
     // name 3, icon 4, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,
@@ -618,9 +620,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     // that asks for the cake at level 2; the tags (FOODTAG: type 1, id 2, name 3), the genre
     // (FOODGENRE: id 2, name 3, food_type 4) and the oven (EGROUP: id 2, levels 3, name 6; EQUIPMENT:
     // id 2, level 4).
-    // The coffee cake cooks in the cabinet for 10 coins a portion, 20 seconds a batch of 5.
+    // The coffee cake cooks in the cabinet for 10 coins and 2 bags of coffee beans (ITEM 25) a
+    // portion, 20 seconds a portion, a batch of 5.
     tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {5, 3u}, {9, 1u}, {14, 1u}, {20, 20.0f},
-                                         {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{10}}, {26, 5u}});
+                                         {21, UInt32s{6, 74}}, {22, UInt32s{4, 25}}, {23, UInt32s{10, 2}}, {26, 5u}});
+    tables.Table("item.bytes").AddRow({{1, 74u}, {2, 25u}, {3, 24117u}, {4, 19964u}, {5, 36011u}, {6, 24118u}, {8, 1u}});
+    tables.Text(24117, "Coffee beans").Text(24118, "Roasted beans the cabinet's dishes are cooked with.");
     tables.Table("fgroup.bytes")
         .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021, 10022}}, {4, 4u}, {5, 3u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
     tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {4, 19811u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
@@ -669,8 +674,10 @@ void WriteSampleTablesInto(const std::string& folder) {
                                        {20, 80u}, {32, 2u}});
     tables.Table("food.bytes").AddRow({{2, 10032u}, {3, 23003u}, {4, 19813u}, {5, 2u}, {6, 18.0f}, {7, 55u}, {9, 6u}, {13, 2u}, {16, 8u}, {32, 3u}});
     // A second main course, the club sandwich, owned at level 1 of two: the oven cooks it, and it
-    // levels up by itself (FOOD is_auto 31).
-    tables.Table("fgroup.bytes").AddRow({{2, 1004u}, {3, testsupport::UInt32s{10041, 10042}}, {4, 2u}, {5, 4u}, {6, 1u}, {9, 2u}, {14, 4u}});
+    // levels up by itself (FOOD is_auto 31); the cabinet cooks it for 12 coins and a bag of coffee
+    // beans a portion, 30 seconds a portion.
+    tables.Table("fgroup.bytes").AddRow({{2, 1004u}, {3, testsupport::UInt32s{10041, 10042}}, {4, 2u}, {5, 4u}, {6, 1u}, {9, 2u}, {14, 4u},
+                                         {20, 30.0f}, {21, UInt32s{6, 74}}, {22, UInt32s{4, 25}}, {23, UInt32s{12, 1}}, {26, 5u}});
     tables.Table("food.bytes").AddRow({{2, 10041u}, {3, 23004u}, {4, 19950u}, {5, 1u}, {6, 40.0f}, {7, 60u}, {8, testsupport::UInt32s{3}},
                                        {9, 6u}, {12, 30u}, {13, 2u}, {16, 9u}, {31, 1u}, {32, 3u}});
     tables.Table("food.bytes").AddRow({{2, 10042u}, {3, 23004u}, {4, 19950u}, {5, 2u}, {6, 35.0f}, {7, 80u}, {8, testsupport::UInt32s{1, 3}},
