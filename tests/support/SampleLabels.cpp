@@ -21,6 +21,8 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70634, "Areas open"}, {70635, "The trend lasts today for"},
         // The food cabinet's captions.
         {70636, "Cabinet Lv."}, {70637, "Portions"}, {70638, "Cooking time"},
+        // The outings, dating and the story.
+        {70910, "The heroine grew"}, {70911, "Not this time"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},
         {70005, "Ready to develop"}, {70006, "Highest level"}, {70007, "Cafe level"}, {70008, "Unlock"},
         {70009, "Upgrade"}, {70010, "Back"}, {70011, "Min"}, {70012, "Max"}, {70013, "Speed up"}, {70014, "All"},
