@@ -156,9 +156,11 @@ SamplePlayer::SamplePlayer() {
     role->handbook_setting = {"1001,0", "1001,1", "1002,0"};
 
     // Two cards (CHARACTER 1001 at star 1, level 1, which an experience item raises, and 1002 at
-    // level 5), 50 fragments of the first (a whole card's worth), and experience items.
+    // level 5), 50 fragments of the first (a whole card's worth), experience items, and 20 bags of
+    // the coffee beans the cabinet cooks with.
     bag = {Card(9001, 1001, 1, 1), Stack(9002, category::kFragment, 1001, 50), Card(9003, 1002, 1, 5),
-           Stack(9004, category::kExperience, 1, 10), Stack(9005, category::kExperience, 2, 3)};
+           Stack(9004, category::kExperience, 1, 10), Stack(9005, category::kExperience, 2, 3),
+           Stack(9006, category::kItem, 25, 20)};
     historyCards = {1001, 1002};
 
     // Three text threads and a voice call of character 2, a thread and a voice call of character
@@ -184,6 +186,12 @@ SamplePlayer::SamplePlayer() {
 
     friends = {Player(kFriendUid, kFriendName, 3, true, 4)};
     friends.front()->sign = "Coffee first, questions later.";
+    // The friend has visited the cafe 12 times and shows Bea as the pray card of the own cafe; a
+    // second friend, Noa, has visited 4 times and shows none.
+    friends.front()->interviewTimes = 12;
+    friends.front()->prayCard = Card(8002, 1002, 1, 3);
+    friends.push_back(Player("role-6", "Noa", 6, false));
+    friends.back()->interviewTimes = 4;
     // The friend wrote to the player, who answered: the chat's history with the friend.
     auto chatLine = [&](const pb::NullableString& from, const char* text, uint32_t ago) {
         auto line = std::make_shared<pb::PBChatMsg>();
@@ -252,6 +260,14 @@ SamplePlayer::SamplePlayer() {
     cafe = std::make_shared<pb::PBCafeData>();
     cafe->level = 1;
     cafe->name = "Mira's Cafe";
+    // Its three attributes at their first levels, on the way to the next; twelve guests at most.
+    cafe->delicacyLevel = 1;
+    cafe->delicacyExp = 40;
+    cafe->luxuryLevel = 1;
+    cafe->luxuryExp = 20;
+    cafe->popularityLevel = 1;
+    cafe->popularity = 60;
+    cafe->peopleUpperBound = 12;
     auto hall = std::make_shared<pb::PBCafeData::Area>();
     hall->id = 1;
     cafe->areas.push_back(hall);
@@ -264,14 +280,24 @@ SamplePlayer::SamplePlayer() {
         slot->type = type;
         cafe->menu.push_back(slot);
     }
-    // The dishes: the coffee cake at level 1, the berry tart as a recipe.
+    // The dishes: the coffee cake at level 1, skilled enough for its level 2; the club sandwich at
+    // level 1; the berry tart, the iced latte, the espresso and the cappuccino as recipes, the last
+    // three to develop with the oven and the coffee machine.
     auto cake = std::make_shared<pb::PBCafeFood>();
     cake->fGroupId = 1001;
     cake->foodId = 10011;
-    cake->proficiency = 5;
+    cake->proficiency = 25;
+    cake->status = pb::PBEFoodStatus::OPENED;
     dishes.push_back(cake);
-    recipes = {1002};
-    // The food cabinet at level 1 with 2 cakes in its first position, 3 more in the store.
+    auto sandwich = std::make_shared<pb::PBCafeFood>();
+    sandwich->fGroupId = 1004;
+    sandwich->foodId = 10041;
+    sandwich->proficiency = 12;
+    sandwich->status = pb::PBEFoodStatus::OPENED;
+    dishes.push_back(sandwich);
+    recipes = {1002, 1003, 1005, 1006};
+    // The food cabinet at level 1 with 2 cakes in its first position; 3 more cakes and 4 club
+    // sandwiches in the store.
     auto shelf = std::make_shared<pb::PBFood>();
     shelf->fGroupID = 1001;
     shelf->num = 2;
@@ -281,14 +307,21 @@ SamplePlayer::SamplePlayer() {
     stock->fGroupID = 1001;
     stock->num = 3;
     store.push_back(stock);
+    auto sandwiches = std::make_shared<pb::PBFood>();
+    sandwiches->fGroupID = 1004;
+    sandwiches->num = 4;
+    store.push_back(sandwiches);
     // The order board, open for business; its orders come when it is entered.
     orderBoard.business = true;
-    // The familiar guest 3 (FVISITOR 3) at familiarity 45, no story read, no order.
-    auto guest = std::make_shared<pb::FVisitor>();
-    guest->id = 3;
-    guest->familiarity = 45;
-    guest->orderid = "";
-    guests.push_back(guest);
+    // The familiar guests: Leo (FVISITOR 3) at familiarity 45 and Tom (4) at 40, the most he
+    // reaches; no story read, no order.
+    for (const auto& [id, familiarity] : {std::pair{3u, 45u}, {4u, 40u}}) {
+        auto guest = std::make_shared<pb::FVisitor>();
+        guest->id = id;
+        guest->familiarity = familiarity;
+        guest->orderid = "";
+        guests.push_back(guest);
+    }
     visitBonusTaken = {false, false, false};
 
     // Stage 101 cleared once with three stars; chapter 1 with three stars.
@@ -643,17 +676,30 @@ void Session::SendStartUp() {
     pb::PBFVisitorInfoListNotify guests;
     guests.visitors = p.guests;
     Send(guests);
-    // The own visit data: one visit of the friend, an hour ago; no reward taken, no pray card.
+    // The own visit data: the friend visited an hour ago, Aki liked the cafe and Sol prayed at it
+    // since, each with the portrait their own record carries; 12 visits, 5 likes and 3 prayers in
+    // all, past the first reward's 10, which is not taken yet; no pray card.
     pb::PBVisitInitNOTIFY visits;
-    auto visit = std::make_shared<pb::PBVisitRec>();
-    visit->uid = kFriendUid;
-    visit->name = kFriendName;
-    // The friend's own portrait, as the friend list shows it.
-    if (!p.friends.empty() && p.friends.front()->avatar) visit->avatar = std::make_shared<pb::PBAvatar>(*p.friends.front()->avatar);
-    visit->type = 1;
-    visit->val = 1;
-    visit->timestamp = static_cast<uint64_t>(now) - 3600;
-    visits.recs.push_back(visit);
+    for (const auto& [uid, type, ago] : {std::tuple{kFriendUid, 1, 3600u}, {"role-3", 2, 1800u}, {"role-5", 3, 600u}}) {
+        auto visit = std::make_shared<pb::PBVisitRec>();
+        visit->uid = uid;
+        for (const auto* list : {&p.friends, &p.strangers})
+            for (const auto& other : *list)
+                if (other->uid == uid) {
+                    visit->name = other->name;
+                    if (other->avatar) visit->avatar = std::make_shared<pb::PBAvatar>(*other->avatar);
+                }
+        visit->type = type;
+        visit->val = 1;
+        visit->timestamp = static_cast<uint64_t>(now) - ago;
+        visits.recs.push_back(visit);
+    }
+    for (const auto& [source, count] : {std::pair{1, 12}, {2, 5}, {3, 3}}) {
+        auto interview = std::make_shared<pb::PBInterview>();
+        interview->id = source;
+        interview->interviewVal = count;
+        visits.interview.push_back(interview);
+    }
     visits.interactionBonusFlag = p.visitBonusTaken;
     visits.prayCard = p.prayCard;
     Send(visits);
@@ -741,6 +787,7 @@ std::string Session::RunOrder(const std::string& order) {
     if (words.empty()) return "empty GM order";
     std::string command = words[0];
     std::transform(command.begin(), command.end(), command.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (std::string cafe = CafeOrder(*this, words); !cafe.empty()) return cafe;
     static const char* const kOrders[] = {"additem",    "level",      "call",       "thread",
                                           "mail",       "outingtime", "unlockfood", "outingevents"};
     if (std::none_of(std::begin(kOrders), std::end(kOrders), [&](const char* known) { return command == known; }))

@@ -747,11 +747,12 @@ TEST_F(ContentGameAnswers, TheBoardOffersTheEventsTheGMOrderNames) {
 // ---------------------------------------------------------------- friends
 
 TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
+    // The cafe's first visitor is the first friend, by the same name.
     auto visits = StartUp<pb::PBVisitInitNOTIFY>();
-    ASSERT_TRUE(visits && visits->recs.size() == 1);
+    ASSERT_TRUE(visits && visits->recs.size() == 3);
     auto data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
     ASSERT_TRUE(data);
-    ASSERT_EQ(data->friendList.size(), 1u);
+    ASSERT_EQ(data->friendList.size(), 2u);
     EXPECT_EQ(data->friendList[0]->uid, visits->recs[0]->uid);
     EXPECT_EQ(data->friendList[0]->name, visits->recs[0]->name);
     pb::PBCafeVisitGetREQ visit;
@@ -777,7 +778,7 @@ TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
     ASSERT_EQ(accepted->friends.size(), 1u);
     data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
     ASSERT_TRUE(data);
-    EXPECT_EQ(std::make_tuple(data->friendList.size(), data->applyList.size()), std::make_tuple(size_t{2}, size_t{0}));
+    EXPECT_EQ(std::make_tuple(data->friendList.size(), data->applyList.size()), std::make_tuple(size_t{3}, size_t{0}));
 
     // Search, request and delete, each by its reply's error code.
     struct Operation {
@@ -1132,8 +1133,8 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     EXPECT_EQ(menuAck->succeed[0]->fGroupId, 1001);
     EXPECT_EQ(menuAck->failed[0]->fGroupId, 1002);
 
-    // The oven researches the iced latte (FGROUP 1003) for a minute, finished at once for 10
-    // coins, collected as a recipe, which unlocks.
+    // The oven develops the iced latte (FGROUP 1003, a recipe) for a minute, finished at once for 2
+    // coins, collected as a dish of the player's.
     pb::PBCafeRecipeResearchREQ research;
     research.eGroupId = 1;
     research.recipeId = 1003;
@@ -1147,19 +1148,21 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     pb::PBCafeAccelerateResearchREQ hurry;
     hurry.eGroupId = 1;
     ASSERT_TRUE(Ask<pb::PBCafeAccelerateResearchACK>(hurry, &pushes));
-    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 10);
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 2);
     auto result = Ask<pb::PBCafeGetResearchResultACK>(collect, &pushes);
     ASSERT_TRUE(result && result->equipment);
     EXPECT_EQ(result->equipment->recipeId, 0);
-    ASSERT_EQ(pushes.size(), 1u);
-    EXPECT_EQ(pushes[0].As<pb::PBRecipeAddNOTIFY>()->id, 1003);
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[0].As<pb::PBRecipeRemoveNOTIFY>()->id, 1003);
+    auto added = pushes[1].As<pb::PBFoodAddNOTIFY>();
+    ASSERT_TRUE(added && added->food);
+    EXPECT_EQ(std::make_tuple(added->food->fGroupId, added->food->foodId, added->tipFlag), std::make_tuple(1003, 10031, true));
     pb::PBFoodUnlockREQ unlock;
     unlock.fGroupId = 1003;
-    auto dish = Ask<pb::PBFoodUnlockACK>(unlock);
-    ASSERT_TRUE(dish && dish->food);
-    EXPECT_EQ(std::make_tuple(dish->food->fGroupId, dish->food->foodId), std::make_tuple(1003, 10031));
+    EXPECT_FALSE(Ask<pb::PBFoodUnlockACK>(unlock)) << "developed already";
 
-    // The order board: two orders of two coffee cakes; the store's three cakes deliver one.
+    // The order board: two orders of two coffee cakes and a sandwich; the store's three cakes
+    // deliver one.
     auto board = Ask<pb::PBEnterOrderSysACK>(pb::PBEnterOrderSysREQ(), &pushes);
     ASSERT_TRUE(board && board->order);
     ASSERT_EQ(pushes.size(), 1u);
@@ -1169,7 +1172,7 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     auto delivered = Ask<pb::PBOrderRewardACK>(deliver, &pushes);
     ASSERT_TRUE(delivered && delivered->order);
     EXPECT_EQ(delivered->order->state, 2u);
-    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 10 + 150);
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 2 + 150);
     EXPECT_EQ(mPlayer->game.Next().name, "PBOrderRemoveNotify");
     deliver.id = "order-2";
     EXPECT_FALSE(Ask<pb::PBOrderRewardACK>(deliver)) << "one cake left for an order of two";
@@ -1181,6 +1184,76 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     auto till = mPlayer->game.Next().As<pb::PBCafeBusinessStatusNotify>();
     ASSERT_TRUE(till);
     EXPECT_EQ(till->current_gold, 0);
+}
+
+TEST_F(ContentGameAnswers, TheCabinetCooksForItsIngredientsAndMovesPortionsBetweenStoreAndPlaces) {
+    const uint32_t coins = StartUp<pb::PBRoleInfoNOTIFY>()->coin;
+    auto food = [](uint32_t operation, uint32_t group, uint32_t num, uint32_t position) {
+        pb::PBFoodOperateREQ r;
+        r.operateType = operation;
+        r.fGroupID = group;
+        r.num = num;
+        r.position = position;
+        return r;
+    };
+    auto beansIn = [](const std::vector<Received>& pushes) -> int64_t {
+        for (const Received& r : pushes)
+            if (auto change = r.As<pb::PBItemModifyNOTIFY>(); change && r.name == "PBItemModifyNOTIFY")
+                for (const auto& item : change->items)
+                    if (item->itemType == 74 && item->id == 25) return item->num;
+        return -1;
+    };
+    auto storeIn = [](const std::vector<Received>& pushes) {
+        std::shared_ptr<pb::PBFoodStoreNotify> store;
+        for (const Received& r : pushes)
+            if (r.name == "PBFoodStoreNotify") store = r.As<pb::PBFoodStoreNotify>();
+        return store;
+    };
+    std::vector<Received> pushes;
+
+    // Two club sandwiches take 12 coins and a bag of beans each, 30 seconds each (the dish line's
+    // cooking time, as the cooking view counts it).
+    ASSERT_TRUE(Ask<pb::PBFoodOperateACK>(food(1, 1004, 2, 0), &pushes));
+    EXPECT_EQ(ResourceIn(pushes, 4), coins - 24);
+    EXPECT_EQ(beansIn(pushes), 18);
+    auto store = storeIn(pushes);
+    ASSERT_TRUE(store && store->cooking);
+    EXPECT_EQ(store->cooking->interval, 30u);
+    EXPECT_EQ(store->cooking->endTime - store->cooking->createTime, 60u);
+    EXPECT_FALSE(Ask<pb::PBFoodOperateACK>(food(1, 1001, 1, 0))) << "one batch at a time";
+
+    // Finished at once for 2 cash a started minute, then collected into the store.
+    ASSERT_TRUE(Ask<pb::PBFoodOperateACK>(food(2, 1004, 0, 0), &pushes));
+    EXPECT_EQ(ResourceIn(pushes, 3), StartUp<pb::PBRoleInfoNOTIFY>()->cash - 2);
+    ASSERT_TRUE(Ask<pb::PBFoodOperateACK>(food(3, 1004, 2, 0), &pushes));
+    std::shared_ptr<pb::PBFoodRewardNotify> reward;
+    for (const Received& r : pushes)
+        if (r.name == "PBFoodRewardNotify") reward = r.As<pb::PBFoodRewardNotify>();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(std::make_tuple(reward->fGroupID, reward->num), std::make_tuple(1004u, 2u));
+    store = storeIn(pushes);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->cooking);
+    auto sandwiches = std::find_if(store->foods.begin(), store->foods.end(), [](const auto& f) { return f->fGroupID == 1004; });
+    ASSERT_NE(sandwiches, store->foods.end());
+    EXPECT_EQ((*sandwiches)->num, 6u);
+
+    // Ten cakes would need 20 bags of beans; 18 are left.
+    EXPECT_FALSE(Ask<pb::PBFoodOperateACK>(food(1, 1001, 10, 0)));
+    EXPECT_EQ(mLastError, 11);
+
+    // The first place's two cakes go back to the store; a sandwich takes the place; the third
+    // place waits for cabinet level 2.
+    EXPECT_TRUE(Ask<pb::PBFoodOperateACK>(food(5, 1001, 2, 1)));
+    EXPECT_TRUE(Ask<pb::PBFoodOperateACK>(food(4, 1004, 1, 1), &pushes));
+    std::shared_ptr<pb::PBFoodShopNotify> cabinet;
+    for (const Received& r : pushes)
+        if (r.name == "PBFoodShopNotify") cabinet = r.As<pb::PBFoodShopNotify>();
+    ASSERT_TRUE(cabinet);
+    ASSERT_EQ(cabinet->foods.size(), 1u);
+    EXPECT_EQ(std::make_tuple(cabinet->foods[0]->fGroupID, cabinet->foods[0]->num, cabinet->foods[0]->position),
+              std::make_tuple(1004u, 1u, 1u));
+    EXPECT_FALSE(Ask<pb::PBFoodOperateACK>(food(4, 1001, 1, 3)));
 }
 
 }  // namespace

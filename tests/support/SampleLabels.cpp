@@ -12,6 +12,17 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70850, "In call"}, {70851, "Rankings"}, {70852, "Forward"}, {70853, "Voice message"}, {70854, "Share"}, {70855, "Your post"}, {70856, "Album pictures"},
         // The companion album's progress captions.
         {70901, "Next reward"}, {70902, "All rewards claimed"},
+        // The cafe's visit sources (the visitor list's counts).
+        {70610, "Visits"}, {70611, "Likes"}, {70612, "Prayers"},
+        // The cafe's kitchen: the dishes' captions and the way to the dish tree.
+        {70613, "Cost"}, {70614, "Skill"}, {70615, "Dish tree"}, {70616, "Coins"}, {70617, "Reveals"}, {70618, "Needs"},
+        {70619, "This dish levels up by itself"}, {70620, "Skill gain"}, {70621, "Development"}, {70622, "Special order"}, {70623, "New"},
+        {70624, "Opens at familiarity"}, {70625, "Parting words"}, {70626, "Special orders"},
+        {70627, "Stories to play"}, {70628, "Delicacy"}, {70629, "Luxury"},
+        {70630, "Popularity"}, {70631, "Guests at most"}, {70632, "Income per guest"}, {70633, "Guests an hour"},
+        {70634, "Areas open"}, {70635, "The trend lasts today for"},
+        // The food cabinet's captions.
+        {70636, "Cabinet Lv."}, {70637, "Portions"}, {70638, "Cooking time"},
         // The outings, dating and the story.
         {70910, "The heroine grew"}, {70911, "Not this time"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},

@@ -30,8 +30,13 @@ void AddSampleServerRows(TableFixture& tables) {
     tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {4, 19317u}, {8, 500u}, {9, 3u}});
     tables.Text(28101, "Barista notes").Text(28102, "Master's notes");
     // ORNAMENT: type 1, id 2, name 3, resource type 13, resource id 16.
-    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}});
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}, {20, UInt32s{6}}, {21, UInt32s{4}},
+                                           {22, UInt32s{50}}});
     tables.Text(28103, "Potted fern");
+    // A wall clock, which the cafe's recycling turns into cash (ORNAMENT: returns 20 to 22).
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 302u}, {3, 24116u}, {13, 1u}, {16, 10084u}, {20, UInt32s{6}}, {21, UInt32s{3}},
+                                           {22, UInt32s{20}}});
+    tables.Text(24116, "Wall clock");
     // Leo's voice call 3 (TELEPHONE: id 2, title 3, event 10, person 11): his line, then the
     // player's (CONTENT: id 2, event 3, place 4, speaker 5, answer set 6, text 7) with the answers
     // of CHOICE 3 (text, event and favour of answer 1 at 3 to 5, of answer 2 at 6 to 8), each
@@ -426,10 +431,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     // The settings screen: the empty gift code tip, the saved avatar tip and the text-speed sample.
     tables.Text(185, "Please enter a gift code").Text(341, "Your avatar is saved");
     tables.Text(375, "This is how fast the story's lines appear.");
-    // The cafe's popularity trend 1 and its daily windows (UTC+8 hours 10 to 14 and 18 to 22).
+    // The cafe's popularity trend 1 and its window: the whole day (UTC+8 hours 0 to 24), so that the
+    // trend is on offer whenever the sample world is played.
     tables.Table("popular.bytes").AddRow({{2, 1u}, {3, 7301u}, {4, 7302u}, {5, 7303u}});
-    tables.Table("global.bytes").AddRow({{2, 30u}, {5, UInt32s{10, 14, 18, 22}}});
-    tables.Text(374, "No trend right now").Text(409, "Start the trend");
+    tables.Table("global.bytes").AddRow({{2, 30u}, {5, UInt32s{0, 24}}});
+    tables.Text(374, "No trend right now").Text(409, "Start the trend").Text(411, "The trend has started");
     tables.Text(7301, "Sweet tooth week").Text(7302, "Guests ask for desserts.").Text(7303, "Put desserts on the menu.");
     // The cafe's root dialog over its scene (283): a main lens per orientation and a part lens on the
     // counter and the table, two places, the hall (the server opens it) and the terrace, locked until
@@ -532,9 +538,27 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1129, "You have prayed here already").Text(1131, "This cafe takes no more free prayers today");
     // The familiar guest 3 (FVISITOR: 2 id, 3 people_id, 5 unlock_fam, 7 unlock_story, 11-13 story
     // names): Leo, whose stories open at familiarity 10, 30 and 60.
-    tables.Table("fvisitor.bytes").AddRow({{2, 3u}, {3, 2u}, {5, UInt32s{10, 30, 60}}, {7, Strings{"1a", "1b", "1"}},
-                                           {11, 24101u}, {12, 24102u}, {13, 24103u}});
+    tables.Table("fvisitor.bytes").AddRow({{2, 3u}, {3, 2u}, {5, UInt32s{10, 30, 60}}, {6, UInt32s{2, 3, 4}}, {7, Strings{"1a", "1b", "1"}},
+                                           {8, 24104u}, {10, 24105u}, {11, 24101u}, {12, 24102u}, {13, 24103u}});
     tables.Text(24101, "A first coffee").Text(24102, "After closing").Text(24103, "The regular");
+    // The management's cafe name when it has none, its attributes' bonuses and the locked guests.
+    tables.Text(107, "My cafe").Text(108, "Dishes sell for {0}% more").Text(109, "Guests stay {0}% longer");
+    tables.Text(110, "{0}% more guests come by").Text(593, "Serve more guests to meet your regulars");
+    tables.Text(24104, "See you tomorrow, same table.").Text(24105, "A painter who sketches the guests.");
+    // A second familiar guest, Tom (FVISITOR 4, PEOPLE 80), whose two levels open at 10 and 40.
+    tables.Table("fvisitor.bytes").AddRow({{2, 4u}, {3, 80u}, {5, UInt32s{10, 40}}, {6, UInt32s{5, 6}}, {7, Strings{"1a", "1b"}},
+                                           {8, 24106u}, {10, 24107u}, {11, 24108u}, {12, 24109u}});
+    tables.Table("people.bytes").AddRow({{2, 80u}, {3, 24112u}, {7, 19960u}, {9, 19961u}});
+    tables.Text(24112, "Tom").Text(24106, "Your cafe feels like home. Thank you.").Text(24107, "A student who studies by the window.");
+    tables.Text(24108, "Exam week").Text(24109, "The window seat");
+    // The guests' special orders (VORDER: id 2, line 3, dishes and counts 9 to 12): two coffee cakes
+    // for Leo, a club sandwich and a coffee cake for Tom. Every special order shows the picture of
+    // dish group 2 (FGROUP 2, of no course).
+    tables.Table("vorder.bytes").AddRow({{2, 3u}, {3, 24113u}, {9, 1001u}, {10, 2u}});
+    tables.Table("vorder.bytes").AddRow({{2, 6u}, {3, 24114u}, {9, 1004u}, {10, 1u}, {11, 1001u}, {12, 1u}});
+    tables.Text(24113, "Two of your coffee cakes, for my sketching friends?").Text(24114, "Something to keep me going till midnight!");
+    tables.Table("fgroup.bytes").AddRow({{2, 2u}, {3, testsupport::UInt32s{20}}, {14, 90u}});
+    tables.Table("food.bytes").AddRow({{2, 20u}, {3, 623u}, {4, 19962u}, {5, 1u}, {7, 100u}});
     // Visit rewards: type 1, id 2, visits needed 3, item type 4, id 5 and count 6 (coins).
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 10u}, {4, 6u}, {5, 4u}, {6, 100u}});
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 30u}, {4, 6u}, {5, 4u}, {6, 300u}});
@@ -568,7 +592,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 68u}, {3, "UICafe_Arrange"}, {6, 2u}, {7, 3u}, {8, 10068u}, {9, 10068u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 67u}, {3, "UICafe_Recipe"}, {6, 2u}, {7, 3u}, {8, 10067u}, {9, 10067u}});
     // The food cabinet: its views (2505 to 2508), three cabinet levels (CABINET: id 2, lv 3,
-    // place_amount 4, upgrade_cost 5), the cabinet level each cafe level allows (CAFELV: cafe_level
+    // place_amount 4, upgrade_cost 5, pic 6), the cabinet level each cafe level allows (CAFELV: cafe_level
     // 3, cafe_exp 4, coin_max 8, total_order_amount 11, cabinet_lv 15), the store's limit per dish
     // (global 188) and the speed-up price: 2 cash (179) per started minute (178).
     for (const auto& [id, name, sort, type] : std::vector<std::tuple<uint32_t, const char*, uint32_t, uint32_t>>{
@@ -588,13 +612,15 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1107, "No dish in the store to put in").Text(1108, "The cabinet was restocked").Text(1115, "Choose a dish");
     tables.Text(1123, "No more portions of this dish in the store").Text(1124, "No more room in the cabinet");
     for (uint32_t lv = 1; lv <= 3; ++lv)
-        tables.Table("cabinet.bytes").AddRow({{2, lv}, {3, lv}, {4, 1u + lv}, {5, 500u * lv}});
+        tables.Table("cabinet.bytes").AddRow({{2, lv}, {3, lv}, {4, 1u + lv}, {5, 500u * lv}, {6, 19965u}});
     for (uint32_t lv = 1; lv <= 3; ++lv)
         tables.Table("cafelv.bytes").AddRow({{2, lv}, {3, lv}, {4, 300u * lv}, {8, 2000u * lv}, {11, 5u * lv}, {15, lv}});
     tables.Table("global.bytes").AddRow({{2, 178u}, {3, 60u}});
     tables.Table("global.bytes").AddRow({{2, 179u}, {3, 2u}});
     tables.Table("global.bytes").AddRow({{2, 188u}, {3, 999u}});
     tables.Text(1122, "The cabinet is sold out. Restock it?").Text(571, "None");
+    // The order board's dish: to the cabinet for a dish the player has, to its recipe otherwise.
+    tables.Text(1089, "Cook more of it in the cabinet?").Text(1117, "{0} is not on the menu yet. See its recipe?");
     // Two dish lines (FGROUP: id 2, food_id 3, food_type 4, food_cost 5, equipment_id 6, food_genre 9,
     // unlock_food 10, order 14, unlock_cash 17): the owned coffee cake of two levels (FOOD: id 2,
     // name 3, icon 4, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,
@@ -602,21 +628,45 @@ void WriteSampleTablesInto(const std::string& folder) {
     // that asks for the cake at level 2; the tags (FOODTAG: type 1, id 2, name 3), the genre
     // (FOODGENRE: id 2, name 3, food_type 4) and the oven (EGROUP: id 2, levels 3, name 6; EQUIPMENT:
     // id 2, level 4).
-    // The coffee cake cooks in the cabinet for 10 coins a portion, 20 seconds a batch of 5.
-    tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {9, 1u}, {14, 1u}, {20, 20.0f},
-                                         {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{10}}, {26, 5u}});
+    // The coffee cake cooks in the cabinet for 10 coins and 2 bags of coffee beans (ITEM 25) a
+    // portion, 20 seconds a portion, a batch of 5.
+    tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {5, 3u}, {9, 1u}, {14, 1u}, {20, 20.0f},
+                                         {21, UInt32s{6, 74}}, {22, UInt32s{4, 25}}, {23, UInt32s{10, 2}}, {26, 5u}});
+    tables.Table("item.bytes").AddRow({{1, 74u}, {2, 25u}, {3, 24117u}, {4, 19964u}, {5, 36011u}, {6, 24118u}, {8, 1u}});
+    tables.Text(24117, "Coffee beans").Text(24118, "Roasted beans the cabinet's dishes are cooked with.");
     tables.Table("fgroup.bytes")
-        .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021}}, {4, 4u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
+        .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021, 10022}}, {4, 4u}, {5, 3u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
     tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {4, 19811u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
                                        {9, 5u}, {12, 20u}, {13, 2u}, {16, 8u}, {20, 100u}, {21, testsupport::UInt32s{1002}}, {32, 3u}});
     tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {4, 19811u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
                                        {9, 7u}, {16, 10u}, {32, 4u}});
-    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {4, 19812u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}}});
+    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {4, 19812u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}},
+                                       {9, 9u}, {12, 30u}, {13, 2u}, {16, 12u}, {20, 150u}, {32, 5u}});
+    tables.Table("food.bytes").AddRow({{2, 10022u}, {3, 23002u}, {4, 19812u}, {5, 2u}, {6, 40.0f}, {7, 110u}, {8, testsupport::UInt32s{1, 1}},
+                                       {9, 11u}, {13, 3u}, {16, 15u}, {32, 6u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 23010u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 23011u}});
-    tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}});
-    tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}});
-    tables.Table("equipment.bytes").AddRow({{2, 11u}, {4, 1u}});
+    tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}, {6, 19811u}});
+    tables.Table("foodgenre.bytes").AddRow({{2, 2u}, {3, 23014u}, {4, 2u}, {6, 19950u}});
+    tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}, {7, 19955u}, {8, 19955u}, {10, 1u}});
+    tables.Table("equipment.bytes").AddRow({{2, 11u}, {3, 23013u}, {4, 1u}, {5, 19955u}});
+    // A second machine, the coffee machine, to unlock for 300 coins; it develops the espresso.
+    tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 2u}, {3, testsupport::UInt32s{21}}, {4, 300u}, {5, 1u}, {6, 23015u}, {7, 19956u},
+                                         {8, 19956u}, {10, 2u}});
+    tables.Table("equipment.bytes").AddRow({{2, 21u}, {3, 23015u}, {4, 1u}, {5, 19956u}});
+    tables.Table("fgroup.bytes").AddRow({{2, 1005u}, {3, testsupport::UInt32s{10051}}, {4, 5u}, {5, 2u}, {6, 2u}, {14, 5u}, {18, 1u}, {19, 30u}});
+    tables.Table("food.bytes").AddRow({{2, 10051u}, {3, 23005u}, {4, 19957u}, {5, 1u}, {6, 15.0f}, {7, 45u}, {8, testsupport::UInt32s{3}},
+                                       {9, 5u}, {13, 1u}, {16, 7u}, {32, 3u}});
+    // The cappuccino asks for cafe level 2 before it can be developed.
+    tables.Table("fgroup.bytes").AddRow({{2, 1006u}, {3, testsupport::UInt32s{10061}}, {4, 5u}, {5, 3u}, {6, 2u}, {14, 6u}, {18, 2u}, {19, 45u}});
+    tables.Table("food.bytes").AddRow({{2, 10061u}, {3, 23006u}, {4, 19958u}, {5, 1u}, {6, 20.0f}, {7, 55u}, {8, testsupport::UInt32s{1, 3}},
+                                       {9, 6u}, {13, 1u}, {16, 8u}, {32, 4u}});
+    tables.Text(23015, "Coffee machine").Text(23005, "Espresso").Text(23006, "Cappuccino");
+    // The scone, which the cafe's level 2 brings to the kitchen, as the cappuccino.
+    tables.Table("fgroup.bytes").AddRow({{2, 1007u}, {3, testsupport::UInt32s{10071}}, {4, 4u}, {5, 2u}, {14, 7u}, {18, 2u}, {17, 120u}});
+    tables.Table("food.bytes").AddRow({{2, 10071u}, {3, 23007u}, {4, 19963u}, {5, 1u}, {6, 25.0f}, {7, 50u}, {8, testsupport::UInt32s{1}},
+                                       {9, 5u}, {13, 1u}, {16, 7u}, {32, 3u}});
+    tables.Text(23007, "Scone");
     // The research dialog (69, opened by the main bar's equipment toggle) and the equipment list
     // among the menu views (2305); a recipe the oven develops in a minute (FGROUP: equipment_id 6,
     // unlock_cafelv 18, unlock_time 19).
@@ -627,8 +677,20 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 2413u}, {3, "FGuestStoryList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12413u}, {9, 12413u}});
     tables.Text(623, "Special order").Text(1087, "The cabinet lacks a dish of the order");
     tables.Table("uiconfig.bytes").AddRow({{2, 2305u}, {3, "UICafe_Equipment"}, {6, 2u}, {7, 3u}, {8, 12305u}, {9, 12305u}});
-    tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031}}, {4, 5u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
-    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19813u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
+    tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031, 10032}}, {4, 5u}, {5, 2u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
+    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19813u}, {5, 1u}, {6, 20.0f}, {7, 40u}, {9, 4u}, {12, 20u}, {13, 1u}, {16, 6u},
+                                       {20, 80u}, {32, 2u}});
+    tables.Table("food.bytes").AddRow({{2, 10032u}, {3, 23003u}, {4, 19813u}, {5, 2u}, {6, 18.0f}, {7, 55u}, {9, 6u}, {13, 2u}, {16, 8u}, {32, 3u}});
+    // A second main course, the club sandwich, owned at level 1 of two: the oven cooks it, and it
+    // levels up by itself (FOOD is_auto 31); the cabinet cooks it for 12 coins and a bag of coffee
+    // beans a portion, 30 seconds a portion.
+    tables.Table("fgroup.bytes").AddRow({{2, 1004u}, {3, testsupport::UInt32s{10041, 10042}}, {4, 2u}, {5, 4u}, {6, 1u}, {9, 2u}, {14, 4u},
+                                         {20, 30.0f}, {21, UInt32s{6, 74}}, {22, UInt32s{4, 25}}, {23, UInt32s{12, 1}}, {26, 5u}});
+    tables.Table("food.bytes").AddRow({{2, 10041u}, {3, 23004u}, {4, 19950u}, {5, 1u}, {6, 40.0f}, {7, 60u}, {8, testsupport::UInt32s{3}},
+                                       {9, 6u}, {12, 30u}, {13, 2u}, {16, 9u}, {31, 1u}, {32, 3u}});
+    tables.Table("food.bytes").AddRow({{2, 10042u}, {3, 23004u}, {4, 19950u}, {5, 2u}, {6, 35.0f}, {7, 80u}, {8, testsupport::UInt32s{1, 3}},
+                                       {9, 8u}, {13, 3u}, {16, 11u}, {31, 1u}, {32, 4u}});
+    tables.Text(23004, "Club sandwich").Text(23014, "Sandwiches");
     tables.Text(23003, "Iced latte").Text(663, "Unlock the equipment first").Text(664, "Another recipe is in development");
     tables.Text(665, "Develop").Text(666, "Development finished").Text(667, "Finish now for {0} coins?");
     tables.Text(668, "Needs cafe level {0}").Text(669, "Unlocks at cafe level {0}").Text(670, "Recipe");
@@ -636,6 +698,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(23001, "Coffee cake").Text(23002, "Berry tart").Text(23010, "Sweet").Text(23011, "Warm").Text(23012, "Cakes");
     tables.Text(23013, "Oven").Text(143, "Lv").Text(115, "Upgrade").Text(116, "Develop").Text(117, "On the menu");
     tables.Text(377, "The menu has changed").Text(378, "The first dish is on the menu").Text(379, "The menu is empty");
+    tables.Text(376, "New!").Text(271, "Lv.");
     tables.Text(14, "All").Text(581, "Highest level").Text(511, "Missing: {0}").Text(512, "Not skilled enough yet");
     tables.Text(513, "Not enough coins").Text(157, "This dish is still locked").Text(625, "Not enough operate points");
     for (uint32_t type = 1; type <= 5; ++type) {
@@ -776,6 +839,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     for (uint32_t step = 1; step <= 29; ++step) curve.UInt32(step + 2, 100 * step);
     // CHARACTER_PIECE: id 2, name 3, the card 4, fragments per card 5.
     tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1001).UInt32(3, 1102).UInt32(4, 1001).UInt32(5, 50);
+    // Bea's fragments, with the line the cafe's pray card tip shows under her name (txt_pray_desc 10).
+    tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1002).UInt32(3, 24110).UInt32(4, 1002).UInt32(5, 50).UInt32(10, 24111);
+    tables.Text(24110, "Bea fragment").Text(24111, "Bea smiles on every guest who prays at her card.");
     tables.Text(1101, "Aki").Text(1102, "Aki fragment").Text(1103, "Bea").Text(336, "Combine the fragments into {0}?");
     // The card foster screens' refusals and questions: at the level cap (55, 57), the star-up's and
     // upgrade's (58, 59, 61, 78), a common item card (80), the quick level-ups (427-432) and the
@@ -1271,7 +1337,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(29020, "VO");
     // Texts of the item icons' level (106), the dish sorts (366 to 369), the VIP hint (469), the
     // card filter's star title (597) and the order purchase's line (629).
-    tables.Text(106, "Lv.").Text(366, "By level").Text(367, "By price").Text(368, "By cooking time").Text(369, "By quality");
+    tables.Text(106, "Lv.").Text(366, "By quality").Text(367, "By price").Text(368, "By cooking time").Text(369, "By level");
     tables.Text(469, "Top up {0} more for the next level").Text(597, "Stars").Text(598, "Quality");
     tables.Text(629, "Cafe level {0}: {1} orders a day");
     // One row or a few in each table the views read that has no other sample row, so that every
@@ -1291,7 +1357,10 @@ void WriteSampleTablesInto(const std::string& folder) {
                                            {28, 37014u}, {30, 1u}, {32, 37015u}});
     tables.Table("cafeorder.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1}}, {5, UInt32s{100}}, {6, 60u}, {7, 120u}, {36, 2u}});
     tables.Table("cgroup.bytes").AddRow({{2, 1u}, {3, 30.0f}, {4, UInt32s{60}}, {5, UInt32s{100}}});
-    tables.Table("guest.bytes").AddRow({{2, 1u}, {3, 6001u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}});
+    tables.Table("guest.bytes").AddRow({{2, 1u}, {3, 6001u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}, {22, 19802u}});
+    // A second kind of customer, the student (GUEST 2: its picture 22).
+    tables.Table("guest.bytes").AddRow({{2, 2u}, {3, 24115u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}, {22, 19803u}});
+    tables.Text(24115, "Student");
     tables.Table("vorder.bytes").AddRow({{2, 1u}, {3, 37018u}, {9, 1001u}, {10, 1u}});
     tables.Text(37011, "A coffee, please.").Text(37012, "What do you recommend?").Text(37013, "The usual, but bigger.");
     tables.Text(37014, "Tell your friends about us!").Text(37015, "Thank you, come again!").Text(37016, "Lovely.");
@@ -1310,8 +1379,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     // value 5; TAG: id 2, colour name 3, pictures 4 to 7).
     tables.Table("color.bytes").AddRow({{2, 1u}, {3, 23010u}, {5, "F2A65AFF"}});
     tables.Table("color.bytes").AddRow({{2, 3u}, {3, 23011u}, {5, "E85A5AFF"}});
-    tables.Table("tag.bytes").AddRow({{2, 1u}, {3, 23010u}, {4, 181u}, {5, 181u}, {6, 3559u}, {7, 181u}});
-    tables.Table("tag.bytes").AddRow({{2, 3u}, {3, 23011u}, {4, 200u}, {5, 200u}, {6, 3558u}, {7, 200u}});
+    tables.Table("tag.bytes").AddRow({{2, 1u}, {3, 23010u}, {4, 19951u}, {5, 19951u}, {6, 19952u}, {7, 19951u}});
+    tables.Table("tag.bytes").AddRow({{2, 3u}, {3, 23011u}, {4, 19953u}, {5, 19953u}, {6, 19954u}, {7, 19953u}});
     // The card attributes a stage asks for, each a colour and a tag of its name (the attribute names
     // 15 to 19) with the attribute's picture, as the stage entry shows them; the serving screen's
     // toggle of an attribute keeps its plain face, framed when chosen.
