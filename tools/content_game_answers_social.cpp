@@ -583,9 +583,12 @@ std::vector<Answer> SocialAnswers() {
             s.Key("id", r.id);
             SamplePlayer& p = s.player();
             const RankColumns& columns = ColumnsOf(r.id);
-            Friends others = p.friends;
+            // The first friend, the strangers and the one who asks to be a friend, then the other
+            // friends: four in all.
+            Friends others(p.friends.begin(), p.friends.begin() + std::min<size_t>(p.friends.size(), 1));
             others.insert(others.end(), p.strangers.begin(), p.strangers.end());
             others.insert(others.end(), p.applications.begin(), p.applications.end());
+            if (p.friends.size() > 1) others.insert(others.end(), p.friends.begin() + 1, p.friends.end());
             others.resize(std::min<size_t>(others.size(), 4));
             pb::PBRankInfoACK ack;
             ack.id = r.id;

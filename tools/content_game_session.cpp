@@ -190,7 +190,7 @@ SamplePlayer::SamplePlayer() {
     // second friend, Noa, has visited 4 times and shows none.
     friends.front()->interviewTimes = 12;
     friends.front()->prayCard = Card(8002, 1002, 1, 3);
-    friends.push_back(Player("role-6", "Noa", 6, false, 2));
+    friends.push_back(Player("role-6", "Noa", 6, false, 7));
     friends.back()->interviewTimes = 4;
     // The friend wrote to the player, who answered: the chat's history with the friend.
     auto chatLine = [&](const pb::NullableString& from, const char* text, uint32_t ago) {

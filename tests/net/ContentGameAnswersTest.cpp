@@ -830,7 +830,7 @@ TEST_F(ContentGameAnswers, EveryPlayerHasAFaceOfTheirOwn) {
     std::vector<std::shared_ptr<pb::PBFriend>> everyone = data->friendList;
     everyone.insert(everyone.end(), data->applyList.begin(), data->applyList.end());
     everyone.insert(everyone.end(), strangers->friends.begin(), strangers->friends.end());
-    ASSERT_EQ(everyone.size(), 4u);
+    ASSERT_EQ(everyone.size(), 5u);
     std::set<std::pair<uint32_t, int32_t>> faces;
     auto role = StartUp<pb::PBRoleInfoNOTIFY>();
     ASSERT_TRUE(role && role->avatar);
@@ -839,8 +839,8 @@ TEST_F(ContentGameAnswers, EveryPlayerHasAFaceOfTheirOwn) {
         ASSERT_TRUE(player->avatar) << player->name.value_or("");
         EXPECT_TRUE(faces.insert({player->avatar->type, player->avatar->id}).second) << player->name.value_or("") << " shares a face";
     }
-    // The rankings show the same players with the same faces: the three others on top, then the
-    // fourth and the player around the player's own place, fifth.
+    // The rankings show four of them with the same faces: three on top, then the fourth and the
+    // player around the player's own place, fifth.
     pb::PBRankInfoREQ ranks;
     ranks.id = 1;
     auto ranking = Ask<pb::PBRankInfoACK>(ranks);
@@ -857,7 +857,8 @@ TEST_F(ContentGameAnswers, EveryPlayerHasAFaceOfTheirOwn) {
             EXPECT_NE(line->score, 0u) << "every place has its score";
         }
     EXPECT_EQ(ranking->side.back()->user->uid, role->uid);
-    EXPECT_EQ(ranked, faces);
+    EXPECT_EQ(ranked.size(), 5u);
+    for (const auto& face : ranked) EXPECT_TRUE(faces.count(face)) << "a ranked face none of the players has";
 }
 
 // ---------------------------------------------------------------- mail, tasks, gifts

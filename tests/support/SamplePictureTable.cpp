@@ -170,6 +170,7 @@ std::vector<SamplePicture> MakePictureTable() {
         {"ui/icons/avatar_6.png", 120, 120, 0x7CB8B0FF, TableShape::Circle, "A", 0xFFFFFFFF},
         {"ui/icons/avatar_7.png", 120, 120, 0xB8A86AFF, TableShape::Circle, "K", 0xFFFFFFFF},
         {"ui/icons/avatar_8.png", 120, 120, 0x90B0E8FF, TableShape::Circle, "I", 0xFFFFFFFF},
+        {"ui/icons/avatar_9.png", 120, 120, 0xC890B8FF, TableShape::Circle, "N", 0xFFFFFFFF},
         {"ui/icons/avatar_bea.png", 120, 120, 0xE8A25CFF, TableShape::Circle, "B", 0xFFFFFFFF},
         {"ui/icons/avatar_frame_1.png", 130, 130, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
         {"ui/cards/prop_colour_small.png", 40, 40, 0x840044FF, TableShape::Circle, "C", 0xFFFFFFFF},

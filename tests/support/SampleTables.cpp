@@ -780,7 +780,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("content.bytes").AddRow({{2, 2002u}, {3, 20u}, {4, 2u}, {7, 28022u}});
     tables.Table("telephone.bytes").AddRow({{2, 2u}, {3, 28024u}, {9, 1u}, {10, 21u}, {11, 2u}});
     // The video call's line shows what his camera sees (background 15).
-    tables.Table("content.bytes").AddRow({{2, 2101u}, {3, 21u}, {4, 1u}, {5, 1u}, {7, 28023u}, {15, 19955u}});
+    tables.Table("content.bytes").AddRow({{2, 2101u}, {3, 21u}, {4, 1u}, {5, 1u}, {7, 28023u}, {15, 19975u}});
     tables.Text(28020, "A minute of your time").Text(28024, "The view across the street").Text(28021, "Hey, do you have a minute?").Text(28022, "Always for you.");
     tables.Text(28023, "Look, the cafe from across the street!");
     tables.Table("uiconfig.bytes").AddRow({{2, 2810u}, {3, "uifacetime_commoncall"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12810u}, {9, 12810u}});
@@ -1333,6 +1333,8 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Table("profile.bytes").AddRow({{1, 233u}, {2, id}, {3, 36032u + id}, {4, 19941u + id}, {5, 36034u}, {8, 1u}});
         tables.Text(36032 + id, friendAvatars[id - 4]);
     }
+    tables.Table("profile.bytes").AddRow({{1, 233u}, {2, 7u}, {3, 36039u}, {4, 19977u}, {5, 36034u}, {8, 1u}});
+    tables.Text(36039, "Regular");
     tables.Table("frame.bytes").AddRow({{1, 234u}, {2, 1u}, {3, 36035u}, {4, 19224u}, {5, 36034u}, {9, 1u}});
     tables.Text(36034, "Avatar").Text(36035, "Golden frame");
     // The resource bars (BAR: id 2, item type 3, item id 4, plus 6): one per resource, the "+" on
