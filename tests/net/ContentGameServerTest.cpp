@@ -167,6 +167,25 @@ TEST(ContentGameServer, ARequestKindLeftUnansweredGetsNothingAndItsLine) {
     EXPECT_EQ(notes.Count("request PBShopBuyREQ category=67 id=1 num=1 price=1"), 1);
 }
 
+// A queueing account finds the server full once, outside its queue (place -1, the format the client
+// reads: code, place, wait), and goes in at its next login; the others go in at once, every time.
+TEST(ContentGameServer, AQueueingAccountWaitsOutsideTheQueueAtItsFirstLoginOnly) {
+    contentserver::GameServer server;
+    struct Login {
+        const char* user;
+        const char* reply;
+    };
+    const Login logins[] = {
+        {"queue-ann", "10,-1,0"}, {"queue-ann", "0,uid-queue-ann,sid-1"}, {"queue-bob", "10,-1,0"},
+        {"ann", "0,uid-ann,sid-1"},  {"ann", "0,uid-ann,sid-1"},           {"my-queue", "0,uid-my-queue,sid-1"},
+    };
+    for (const Login& l : logins) {
+        RawClient auth(server.authPort());
+        ASSERT_TRUE(auth.Send(std::string(R"({"user":")") + l.user + R"(","password":"x"})" "\n"));
+        EXPECT_EQ(auth.ReadLine(), l.reply) << l.user;
+    }
+}
+
 TEST(ContentGameServer, AnUnnamedAccountIsRefusedAndAClosedSessionEnds) {
     contentserver::GameServer server;
     RawClient auth(server.authPort());

@@ -57,6 +57,7 @@
 #include "engine/PointerDriver.h"
 #include "engine/SceneDump.h"
 #include "engine/ui/DrawAudit.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/CanvasGroup.h"
@@ -434,6 +435,7 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::uiplant>("uiplant"),
         DebugEntry<&D::font14>("font14"),
         DebugEntry<&D::console>("console"),
+        DebugEntry<&D::uitype>("uitype"),
     };
     return table;
 }
@@ -1550,6 +1552,31 @@ void DebugCommands::console(std::string what) {
         return;
     }
     DebugCmdView::SetConsoleShown(word == "show");
+}
+
+void DebugCommands::uitype(std::string path, std::string text) {
+    HOTFIX_VOID(DebugCommands, uitype, 0, path, text);
+    engine::GameObject* target = DebugFindPressed(path);
+    if (!target || !target->activeInHierarchy()) {
+        Log::LogError("uitype: no active object at " + path);
+        return;
+    }
+    engine::InputField* field = target->GetComponent<engine::InputField>();
+    if (!field || !field->isActiveAndEnabled() || !field->IsInteractable()) {
+        Log::LogError("uitype: no input field that takes typing at " + path);
+        return;
+    }
+    engine::Vector2 point;
+    if (!engine::PointerDriver::ScreenPointOf(target, point)) {
+        Log::LogError("uitype: no camera shows the object at " + path);
+        return;
+    }
+    if (const engine::RectTransform* rect = target->rectTransform()) point = DebugPressPoint(target, rect);
+    // The touch goes down in the coming frame and up in the next, which also takes the text: the
+    // field, focused by the touch, reads it as typed.
+    engine::Input::QueueTouchDown(0, point);
+    engine::Input::QueueTouchUp(0);
+    engine::Input::QueueText(text);
 }
 
 }  // namespace client

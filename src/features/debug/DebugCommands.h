@@ -203,6 +203,10 @@ public:
     void font14();
     // "console show" / "console hide": the console's bar drawn over the screens, or not.
     void console(std::string what);
+    // Types TEXT into the input field at PATH (a path as uipress takes it) as a player would: a
+    // touch on the field, which focuses it, then the text as the keyboard's, both through the
+    // event system in the frames that follow. The text holds no comma (the console's separator).
+    void uitype(std::string path, std::string text);
 
     HOTFIX_EXPOSED(DebugCommands);
 
