@@ -11,7 +11,8 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         // The companion album's progress captions.
         {70901, "Next reward"}, {70902, "All rewards claimed"},
         // The login's server states and name field (71401 on: the login, the shop and the cards).
-        {71401, "New"}, {71402, "Open"}, {71403, "Your name"},
+        {71401, "New"}, {71402, "Open"}, {71403, "Your name"}, {71404, "Free in"},
+        {71405, "Characters"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},
         {70005, "Ready to develop"}, {70006, "Highest level"}, {70007, "Cafe level"}, {70008, "Unlock"},
         {70009, "Upgrade"}, {70010, "Back"}, {70011, "Min"}, {70012, "Max"}, {70013, "Speed up"}, {70014, "All"},

@@ -30,7 +30,7 @@ void AddSampleServerRows(TableFixture& tables) {
     tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {4, 19317u}, {8, 500u}, {9, 3u}});
     tables.Text(28101, "Barista notes").Text(28102, "Master's notes");
     // ORNAMENT: type 1, id 2, name 3, resource type 13, resource id 16.
-    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}});
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {6, 19651u}, {13, 1u}, {16, 10084u}, {17, 10u}, {19, 5u}});
     tables.Text(28103, "Potted fern");
     // Leo's voice call 3 (TELEPHONE: id 2, title 3, event 10, person 11): his line, then the
     // player's (CONTENT: id 2, event 3, place 4, speaker 5, answer set 6, text 7) with the answers
@@ -260,9 +260,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(626, "{0} yuanbao every day").Text(600, "{0}: {1} days left").Text(606, "Pay {0} yuanbao for the {1}?");
     // The yuanbao shop's one goods (type 1, id 2, name 4, description 5, icon 7, products 8 to
     // 10, price 11, limit 14, tab 17 (the hot sale) and its name 18): the weekly card MCARD 3 (7 days, 100
-    // yuanbao at once and 50 a day) for 60, once; its purchase popup's captions (603, 604).
-    tables.Table("mcard.bytes").AddRow({{2, 3u}, {3, 1983u}, {6, 7u}, {7, 1980u}, {8, UInt32s{6}}, {9, UInt32s{5}},
-                                        {10, UInt32s{100}}, {11, UInt32s{6}}, {12, UInt32s{5}}, {13, UInt32s{50}}});
+    // yuanbao and 500 coins at once, 50 yuanbao and 100 coins a day) for 60, once; its purchase
+    // popup's captions (603, 604).
+    tables.Table("mcard.bytes").AddRow({{2, 3u}, {3, 1983u}, {6, 7u}, {7, 1980u}, {8, UInt32s{6, 6}}, {9, UInt32s{5, 4}},
+                                        {10, UInt32s{100, 500}}, {11, UInt32s{6, 6}}, {12, UInt32s{5, 4}}, {13, UInt32s{50, 100}}});
     tables.Table("shop_yuanbao.bytes")
         .AddRow({{1, 66u}, {2, 4u}, {4, 1979u}, {5, 1981u}, {7, 19615u}, {8, UInt32s{132}}, {9, UInt32s{3}}, {10, UInt32s{1}},
                  {11, 60u}, {14, 1u}, {17, 301u}, {18, 1982u}});
@@ -712,11 +713,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     // Friends, chat and mail: the friend limit of the first levels (PLAYERLV id 2, friends_max 5),
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
     // views that keep it quiet (none), one mail (MAIL id 2, title 3, text 4) and their texts.
-    // Their stamina cap is 100.
+    // Their stamina cap is 100, their spirit cap 100 (max_essence 8).
     // Each level needs a hundred experience more than the one before (exp 4) to the next.
     for (uint32_t level = 1; level <= 3; ++level)
         tables.Table("playerlv.bytes")
-            .AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 15u + 5u * level}, {6, 100u}, {15, 3u}, {16, 2u}});
+            .AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 15u + 5u * level}, {6, 100u}, {8, 100u}, {15, 3u}, {16, 2u}});
     tables.Table("error_code.bytes").AddRow({{2, 3u}, {3, 268u}, {4, 2u}, {5, 1203u}});
     tables.Table("error_code.bytes").AddRow({{2, 4u}, {3, 323u}, {5, 1204u}});
     tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});
@@ -763,6 +764,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     // by upgrade level (13) and the long press's step on an experience item (90).
     tables.Table("global.bytes").AddRow({{2, 111u}, {5, UInt32s{3, 4, 5, 6}}});
     tables.Table("global.bytes").AddRow({{2, 13u}, {5, UInt32s{100, 200, 300, 400, 500, 600}}});
+    // The common upgrade material of each quality from 2 to 5 (GLOBAL 15 to 18): none in the sample,
+    // so a card's upgrade takes a copy of the card itself.
+    for (uint32_t id = 15; id <= 18; ++id) tables.Table("global.bytes").AddRow({{2, id}, {3, 0u}});
     tables.Table("global.bytes").AddRow({{2, 90u}, {4, 0.5f}});
     // The shop: one token goods (type 1, id 2, name 3, description 4, products 6 to 8, price type 9,
     // id 10 and count 11, tab 16 and its name 17): a stamina drink (item 74/12) for 30 coins.
@@ -773,6 +777,48 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(251, "Purchase complete").Text(260, "Not enough {0}").Text(607, "No purchases of this goods left");
     tables.Text(244, "{0} left").Text(246, "{0} left today").Text(247, "{0} left this week").Text(248, "{0} left this month");
     tables.Text(250, "On sale in {0} h").Text(253, "New").Text(254, "Hot").Text(314, "$");
+    // Every tab of the shop with two goods or more, each kind of goods behind its own popup. Token
+    // tab 1 (as above): barista notes (EXPERIENCEITEM 1) by the handful (bulk 19: the quantity
+    // popup) for 20 coins; token tab 2, ornaments: a potted fern (ORNAMENT 301) for 200 coins and
+    // a reading lamp (302) for 300. The yuanbao tab: a coin sack of 1000 coins for 50 yuanbao (type
+    // 1, id 2, name 4, text 5, icon 7, products 8 to 10, price 11, tab 17 and its name 18). The cash
+    // tab: two top-ups (CASH: type 1, id 2, name 3, text 4, icon 5, price 6, buy type 7 (1: yuanbao),
+    // buy id 8, count 9, tab 10 and its name 11) and the market's exchanges of yuanbao for cash (its
+    // tab 201). The ornament tab (SHOP_ORNAMENT as SHOP_TOKEN, second price 21 to 24): the fern for
+    // coins, the lamp by the handful for coins or yuanbao. The item tab's bars: coins, and stamina and
+    // spirit with their "+" (BAR 11 and 12).
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 2u}, {3, 71501u}, {4, 71502u}, {5, 19316u}, {6, UInt32s{2}}, {7, UInt32s{1}}, {8, UInt32s{1}},
+                 {9, 6u}, {10, 4u}, {11, 20u}, {16, 1u}, {17, 9103u}, {19, 1u}});
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 3u}, {3, 28103u}, {4, 71503u}, {5, 19651u}, {6, UInt32s{9}}, {7, UInt32s{301}}, {8, UInt32s{1}},
+                 {9, 6u}, {10, 4u}, {11, 200u}, {16, 2u}, {17, 71504u}});
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 4u}, {3, 71505u}, {4, 71506u}, {5, 19652u}, {6, UInt32s{9}}, {7, UInt32s{302}}, {8, UInt32s{1}},
+                 {9, 6u}, {10, 4u}, {11, 300u}, {16, 2u}, {17, 71504u}});
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 302u}, {3, 71505u}, {6, 19652u}, {13, 1u}, {16, 10084u}, {17, 20u}, {19, 5u}});
+    tables.Table("shop_yuanbao.bytes")
+        .AddRow({{1, 66u}, {2, 5u}, {4, 71507u}, {5, 71508u}, {7, 19204u}, {8, UInt32s{6}}, {9, UInt32s{4}}, {10, UInt32s{1000}},
+                 {11, 50u}, {17, 301u}, {18, 1982u}});
+    for (const auto& [id, count, price] : {std::tuple{11u, 60u, 6u}, {12u, 300u, 30u}})
+        tables.Table("cash.bytes").AddRow({{1, 65u}, {2, id}, {3, 71509u + id - 11}, {4, 71511u}, {5, 19205u}, {6, price}, {7, 1u},
+                                           {8, 5u}, {9, count}, {10, 101u}, {11, 71512u}});
+    tables.Table("market.bytes").AddRow({{1, 30u}, {2, 2u}, {3, 71513u}, {4, 71514u}, {5, 50u}, {6, 60u}, {9, 201u}, {10, 71515u}, {11, 19203u}});
+    tables.Table("shop_ornament.bytes")
+        .AddRow({{1, 142u}, {2, 2u}, {3, 28103u}, {4, 71503u}, {5, 19651u}, {6, UInt32s{9}}, {7, UInt32s{301}}, {8, UInt32s{1}},
+                 {9, 6u}, {10, 4u}, {11, 200u}, {16, 1u}, {17, 37042u}});
+    tables.Table("shop_ornament.bytes")
+        .AddRow({{1, 142u}, {2, 3u}, {3, 71505u}, {4, 71506u}, {5, 19652u}, {6, UInt32s{9}}, {7, UInt32s{302}}, {8, UInt32s{1}},
+                 {9, 6u}, {10, 4u}, {11, 300u}, {16, 1u}, {17, 37042u}, {19, 1u}, {21, 1u}, {22, 6u}, {23, 5u}, {24, 30u}});
+    tables.Table("bar.bytes").AddRow({{2, 11u}, {3, 6u}, {4, 1u}, {6, 1u}});
+    tables.Table("bar.bytes").AddRow({{2, 12u}, {3, 6u}, {4, 2u}, {6, 1u}});
+    tables.Text(71501, "Barista notes").Text(71502, "Notes that give a card 100 experience.").Text(71503, "A fern for a bright corner.");
+    tables.Text(71504, "Ornaments").Text(71505, "Reading lamp").Text(71506, "A warm light for the reading nook.");
+    tables.Text(71507, "Coin sack").Text(71508, "1000 coins for the cafe's till.").Text(71509, "60 yuanbao").Text(71510, "300 yuanbao");
+    tables.Text(71511, "Yuanbao for the shop's goods.").Text(71512, "Yuanbao").Text(71513, "Cash pouch");
+    tables.Text(71514, "60 cash for 50 yuanbao.").Text(71515, "Cash");
+    tables.Text(491, "Got {0} x{1}: luxury {2}").Text(1126, "Luxury +{0}");
+    tables.Text(599, "The cafe holds no more of these: the extra ones will be recycled. Buy anyway?");
     // The friend screens: the friend list, a conversation, the request dialog and the player card;
     // the full-list and no-such-player codes (257, 264) and the screens' texts.
     tables.Table("uiconfig.bytes").AddRow({{2, 180u}, {3, "uimyfriends"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10180u}, {9, 10180u}});
@@ -1254,7 +1300,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("jukebos.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37041u}, {6, 19201u}, {7, 20002u}, {10, "bgm_login"}, {11, 1u}});
     tables.Table("ornamentpath.bytes").AddRow({{2, 1u}, {3, "ornament/default"}});
     tables.Table("ornamenttype.bytes").AddRow({{2, 1u}, {3, 37042u}, {4, 19060u}, {5, 19060u}});
-    tables.Table("market.bytes").AddRow({{2, 1u}, {3, 37043u}, {4, 37044u}, {5, 10u}, {6, 12u}, {11, 19204u}});
+    tables.Table("market.bytes").AddRow({{1, 30u}, {2, 1u}, {3, 37043u}, {4, 37044u}, {5, 10u}, {6, 12u}, {9, 201u}, {10, 71515u}, {11, 19204u}});
     tables.Text(37041, "Morning tune").Text(37042, "Furniture").Text(37043, "Coffee beans").Text(37044, "A sack of the house blend.");
     // The dress-up's make-up looks: the origin of a lip look (MAKEUPORIGIN: id 2, kind 3, param
     // 4), a style picture (MAKEUPSTYLE: id 2, icon 3) and the talking heroine's textures
@@ -1270,8 +1316,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     // id 2, kind 3, name 4, text 5, icon 6, price 10, days 11) and a pray card's limit
     // (SOCIAL_LIMITCARD: id 2, timer 3, cards 4, value 5, text 6).
     tables.Table("recipe.bytes").AddRow({{2, 1u}, {3, 23003u}, {4, 10031.0f}, {5, 11.0f}});
-    tables.Table("shop_ornament.bytes").AddRow({{2, 1u}, {3, 18186u}, {4, 37053u}, {5, 19060u}, {6, UInt32s{9}}, {7, UInt32s{8186}},
-                                               {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 100u}});
+    tables.Table("shop_ornament.bytes").AddRow({{1, 142u}, {2, 1u}, {3, 18186u}, {4, 37053u}, {5, 19060u}, {6, UInt32s{9}},
+                                               {7, UInt32s{8186}}, {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 100u}, {16, 1u}, {17, 37042u}});
     tables.Table("shopsubscription.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37054u}, {5, 37055u}, {6, 19205u}, {10, 12u}, {11, 7u}});
     tables.Table("social_limitcard.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1001}}, {5, 10u}, {6, 37056u}});
     tables.Text(37053, "A lock for a closed place").Text(37054, "Weekly pass").Text(37055, "Seven days of extras");
