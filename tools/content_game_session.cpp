@@ -645,6 +645,11 @@ void Session::SendStartUp() {
     pb::PBFirstPurchaseNOTIFY firstPurchase;
     firstPurchase.FirstPurchaseInfo = std::make_shared<pb::PBFirstPurchase>();
     Send(firstPurchase);
+    // The trigger gifts on offer (gift 1, an hour's from the session's start): the lobby's corner
+    // names the offer and counts it down.
+    pb::PBTriggerGiftBagNOTIFY triggerGifts;
+    triggerGifts.giftBag = p.triggerGifts;
+    Send(triggerGifts);
     pb::PBAccompanyStatusNOTIFY outing;
     outing.status = p.outing.status;
     Send(outing);

@@ -1327,7 +1327,8 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Table(table).AddRow({{2, 1u}, {3, "1"}, {4, 1u}, {5, 1u}, {9, 29001u}});
     // A tales book's random rewards (TALESREWARDSRANDOM: id 2, reward ids 3), a ticket (TICKET:
     // id 2, name 3, icon 4), the name parts of a random name (USERNAME: id 2, part 3, text 4) and
-    // three VIP levels (VIP: id 2, name 3, level 4, money 5, text 6, privileges 8, rewards 9 to 11).
+    // three VIP levels (VIP: id 2, name 3, level 4, money 5, text 6, the levels shown 7, privileges 8,
+    // rewards 9 to 11 and their caption 12).
     tables.Table("talesrewardsrandom.bytes").AddRow({{2, 1u}, {3, UInt32s{1}}});
     tables.Table("ticket.bytes").AddRow({{1, 78u}, {2, 1u}, {3, 36012u}, {4, 19212u}, {5, 36011u}, {6, 36013u}, {8, 2u}});
     tables.Table("username.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37061u}});
@@ -1335,8 +1336,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(37061, "Sunny").Text(37062, "Bean");
     for (uint32_t level = 0; level <= 2; ++level)
         tables.Table("vip.bytes").AddRow({{1, 1u}, {2, level + 1}, {3, "VIP" + std::to_string(level)}, {4, level}, {5, 100u * level},
-                                         {6, 37070u + level}, {8, UInt32s{1966}}, {9, UInt32s{6}}, {10, UInt32s{5}}, {11, UInt32s{50u + 50u * level}}});
+                                         {6, 37070u + level}, {7, 3u}, {8, UInt32s{1966}}, {9, UInt32s{6, 6}}, {10, UInt32s{5, 4}},
+                                         {11, UInt32s{50u + 50u * level, 500u + 500u * level}}, {12, 71516u}});
     tables.Text(37070, "The start").Text(37071, "A regular").Text(37072, "A friend of the house");
+    tables.Text(71516, "A gift, once, at this level");
     // The talking heroine (asset 2844) and the full one (118), framed for the views (LIVE2D: id 2,
     // asset 3, mouth 4, whole 5 to 7, half 8 to 10, head 11 to 13), with the two arms that take turns (17).
     for (uint32_t asset : {118u, 2844u})
