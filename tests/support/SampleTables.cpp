@@ -273,6 +273,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("cash.bytes").AddRow({{2, 8u}, {3, 1976u}, {6, 1u}, {7, 2u}, {8, 8u}, {9, 1u}});
     tables.Table("rgift.bytes").AddRow({{2, 8u}, {3, 1976u}, {10, 6u}, {11, 4u}, {12, 100u}, {15, 6u}, {16, 5u}, {17, 20u}});
     tables.Text(1976, "One-yuan gift");
+    // The certification and phone-binding rewards of the channels that certify players (RGIFT 2
+    // and 3: name 3, items at 10 to 12 and 15 to 17, text 60).
+    tables.Table("rgift.bytes").AddRow({{2, 2u}, {3, 71517u}, {10, 6u}, {11, 5u}, {12, 50u}, {15, 6u}, {16, 4u}, {17, 500u}, {60, 71518u}});
+    tables.Table("rgift.bytes").AddRow({{2, 3u}, {3, 71519u}, {10, 6u}, {11, 5u}, {12, 30u}, {15, 6u}, {16, 1u}, {17, 60u}, {60, 71520u}});
+    tables.Text(71517, "Certification reward").Text(71518, "Certify your real name for these rewards");
+    tables.Text(71519, "Phone binding reward").Text(71520, "Bind your phone for these rewards");
     // The special-offer carousel, a popup over the lobby: the banner list first, then the pages
     // that apply.
     tables.Table("uiconfig.bytes")
@@ -952,6 +958,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 2903u}, {3, "uiweibo_concern"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12903u}, {9, 12903u}});
     tables.Text(392, "Your post earned {0} popularity!").Text(322, "Only letters and digits, please");
     tables.Text(318, "That name cannot be used").Text(292, "At most {0} characters");
+    tables.Text(298, "is the cafe's new name for you.").Text(299, "Change it?");
     tables.Table("global.bytes").AddRow({{2, 67u}, {3, 12u}});
     // Fans per card of quality 2 to 5, per post sent and per stage completed.
     const float blogFanWeights[] = {1.0f, 2.0f, 5.0f, 10.0f, 3.0f, 0.5f};
@@ -1160,7 +1167,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("task.bytes").AddRow({{2, 4u}, {3, 8174u}, {4, 1u}, {6, 8175u}, {16, 1u}, {18, 6u}, {19, 4u}, {20, 100u}, {21, "4"},
                                        {25, 40u}});
     tables.Table("dailyrewards.bytes").AddRow({{2, 2u}, {3, 60u}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{400}}});
-    tables.Table("dailyrewards.bytes").AddRow({{2, 3u}, {3, 100u}, {4, UInt32s{6, 6}}, {5, UInt32s{4, 4}}, {6, UInt32s{500, 600}}});
+    tables.Table("dailyrewards.bytes").AddRow({{2, 3u}, {3, 100u}, {4, UInt32s{6, 6}}, {5, UInt32s{4, 5}}, {6, UInt32s{500, 20}}});
     tables.Table("achievement.bytes").AddRow({{2, 1u}, {3, 8150u}, {4, "FFFFFFFF"}, {5, 2u}, {6, 967u}});
     tables.Table("achievement.bytes").AddRow({{2, 2u}, {3, 8151u}, {4, "FFFFFFFF"}, {5, 1u}, {6, 968u}});
     tables.Table("task.bytes").AddRow({{2, 101u}, {3, 8152u}, {5, 1u}, {6, 8153u}, {16, 5u}, {18, 6u}, {19, 4u}, {20, 500u}, {21, "4"}});
@@ -1336,7 +1343,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(37061, "Sunny").Text(37062, "Bean");
     for (uint32_t level = 0; level <= 2; ++level)
         tables.Table("vip.bytes").AddRow({{1, 1u}, {2, level + 1}, {3, "VIP" + std::to_string(level)}, {4, level}, {5, 100u * level},
-                                         {6, 37070u + level}, {7, 3u}, {8, UInt32s{1966}}, {9, UInt32s{6, 6}}, {10, UInt32s{5, 4}},
+                                         {6, 37070u + level}, {7, 3u}, {8, UInt32s{1966, 1967}}, {9, UInt32s{6, 6}}, {10, UInt32s{5, 4}},
                                          {11, UInt32s{50u + 50u * level, 500u + 500u * level}}, {12, 71516u}});
     tables.Text(37070, "The start").Text(37071, "A regular").Text(37072, "A friend of the house");
     tables.Text(71516, "A gift, once, at this level");
