@@ -1048,6 +1048,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(8113, "A stroll through the early stalls.").Text(8114, "A quiet cup by the window.");
     tables.Text(8111, "Morning market").Text(8112, "Tea with Bea").Text(37, "Not enough {0}").Text(307, "Not enough coins to refresh");
     tables.Text(410, "An outing is under way").Text(1113, "No more outings to buy today");
+    // The purchase of more outings a day: its box's title, line and bounds.
+    tables.Text(1110, "More outings").Text(1106, "{0} cash for {1} more outing(s)");
+    tables.Text(1111, "One outing at least").Text(1112, "No more outings can be bought today");
     // The outing's attribute rewards (8121) and the companion album (8122, 8123): companion 1 is
     // character 60 (CCPEOPLE: id 2, character 3, sort 4, places 5, tier thresholds 6 and gifts 7)
     // at the market (outing event 1) and the tea house (event 2); CCPLACE: id 2, place 3, name 4,
