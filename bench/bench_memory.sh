@@ -7,7 +7,9 @@
 #   bench_memory.sh <client> <content_server> <make_sample_index> <client_walk|""> <package> <tests folder> [args]
 # An argument --benchmark_filter=X (as ./dev bench passes its filter) runs it only when X matches
 # "memory"; --no-walk leaves out the walk (several minutes); --check ends it with status 1 when a
-# figure is over its goal (otherwise it says so and ends with 0, as the other benchmarks do).
+# figure is over its goal (otherwise it says so and ends with 0, as the other benchmarks do). A run
+# that does not reach what it measures (the lobby built and 150 frames past it; the walk's end,
+# passed) gives no figure: it is named, and the benchmark ends with status 1 whatever the options.
 set -uo pipefail
 client="$1" server="$2" index="$3" walker="$4" package="$5" tests="$6"
 shift 6
@@ -24,15 +26,20 @@ for a in "$@"; do
 done
 
 results=()
-failed=0
-# name, the client's memory line, goal in MB
+failed=0 unreached=0
+# name, the client's memory line (or "unreached: why"), goal in MB
 record() {
   local name="$1" line="$2" goal="$3" peak held verdict
+  if [ "${line#unreached: }" != "$line" ]; then
+    results+=("$(printf '%-34s %s' "$name" "no figure: ${line#unreached: }")")
+    unreached=1
+    return
+  fi
   peak="$(sed -n 's/^client: memory at its peak \([0-9.]*\) MB.*/\1/p' <<<"$line")"
   held="$(sed -n 's/.*textures held at most \([0-9.]*\) MB.*/\1/p' <<<"$line")"
   if [ -z "$peak" ]; then
     results+=("$(printf '%-34s %s' "$name" "no figure: the client's run did not end with its memory line")")
-    failed=1
+    unreached=1
     return
   fi
   verdict="within"
@@ -41,19 +48,22 @@ record() {
 }
 
 # One client to the lobby and 150 frames past it being built on top (bounded: 240 s), in a world
-# of its own; prints its memory line.
+# of its own; prints its memory line, or "unreached: " and what it did not reach.
 lobby_run() (
   . "$tests/sample_world.sh" "$server" "$index" "$package"
   "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 0 --user "bench$RANDOM" \
     "$@" <"$d/stdin" >"$d/out.txt" 2>&1 &
   cpid=$!
   open_console
-  start=$SECONDS built=""
+  # A client that ended leaves its console pipe closed: a line written to it fails, ending nothing.
+  trap '' PIPE
+  start=$SECONDS built="" frame=""
   while kill -0 "$cpid" 2>/dev/null && [ $((SECONDS - start)) -le 240 ]; do
     before="$(grep -c '^uitop:' "$d/out.txt" || true)"
-    say uitop
+    say uitop 2>/dev/null || break
     for _ in $(seq 1 300); do
       [ "$(grep -c '^uitop:' "$d/out.txt" || true)" -gt "$before" ] && break
+      kill -0 "$cpid" 2>/dev/null || break
       sleep 0.1
     done
     line="$(grep '^uitop:' "$d/out.txt" | tail -n 1)"
@@ -62,9 +72,18 @@ lobby_run() (
     [ -n "$built" ] && [ -n "$frame" ] && [ "$frame" -ge $((built + 150)) ] && break
     sleep 0.5
   done
+  ended=0
+  kill -0 "$cpid" 2>/dev/null || ended=1
   kill -TERM "$cpid" 2>/dev/null
   wait "$cpid"
   cpid=""
+  if [ -z "$built" ] || [ -z "$frame" ] || [ "$frame" -lt $((built + 150)) ]; then
+    local what="the lobby built on top"
+    [ -n "$built" ] && what="150 frames past the lobby built on top"
+    if [ "$ended" = 1 ]; then echo "unreached: the client ended before $what"
+    else echo "unreached: $what did not come within 240 s"; fi
+    return
+  fi
   grep '^client: memory at its peak' "$d/out.txt" | tail -n 1
 )
 
@@ -80,13 +99,17 @@ if [ "$walk" = 1 ] && [ -n "$walker" ]; then
     >"$out/bench_walk.txt" 2>&1
   status=$?
   line="$(grep '^client: memory at its peak' "$out/client.txt" 2>/dev/null | tail -n 1)"
-  name="after the walk's flows"
-  [ "$status" = 0 ] || name="after the walk's flows (it failed)"
-  record "$name" "$line" 120
+  # A walk that failed may have stopped before its end: its figure is not of all the flows.
+  [ "$status" = 0 ] || line="unreached: the walk failed (status $status), so not every flow was measured"
+  record "after the walk's flows" "$line" 120
   rm -rf "$out"
 elif [ "$walk" = 1 ]; then
   results+=("after the walk's flows: not measured (the tree has no developer console, so no walk)")
 fi
 for r in "${results[@]}"; do echo "  $r"; done
+if [ "$unreached" = 1 ]; then
+  echo "bench_memory: a run did not reach what it measures (named above): no figure for it" >&2
+  exit 1
+fi
 [ "$check" = 1 ] && exit "$failed"
 exit 0

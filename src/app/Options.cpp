@@ -51,6 +51,15 @@ bool ToSize(const char* text, int& width, int& height, std::string& why) {
     return true;
 }
 
+// The options that take a number (or, --screen, two).
+bool IsNumeric(std::string_view option) {
+    for (std::string_view numeric : {"--frames", "--fps", "--memory", "--graphics-memory", "--texture-budget", "--screen",
+                                     "--script-budget-ms", "--patch-budget-ms", "--script-total-ms", "--patch-total-ms",
+                                     "--log-line-bytes", "--log-file-bytes"})
+        if (option == numeric) return true;
+    return false;
+}
+
 }  // namespace
 
 bool ParseOptions(int argc, char** argv, Options& out) {
@@ -66,6 +75,12 @@ bool ParseOptions(int argc, char** argv, Options& out) {
             return false;
         }
         const char* value = argv[++i];
+        // An empty value is no number (strtol would read it as 0: no frame limit, no budget).
+        if (*value == '\0' && IsNumeric(arg)) {
+            std::fprintf(stderr, "client: %s needs %s, not an empty value\n", argv[i - 1],
+                         arg == "--screen" ? "WxH" : "a number");
+            return false;
+        }
         bool ok = true;
         std::string why;  // what is wrong with the value, when more can be said than that it is bad
         if (arg == "--packaged") out.packaged = value;
@@ -77,7 +92,13 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else if (arg == "--device-model") out.deviceModel = value;
         else if (arg == "--memory") ok = ToInt(value, out.memoryMB);
         else if (arg == "--graphics-memory") ok = ToInt(value, out.graphicsMemoryMB);
-        else if (arg == "--texture-budget") ok = ToInt(value, out.textureBudgetMB) && out.textureBudgetMB <= 1048576;
+        else if (arg == "--texture-budget") {
+            ok = ToInt(value, out.textureBudgetMB) && out.textureBudgetMB <= 1048576;
+            if (ok && out.textureBudgetMB == 0) {
+                ok = false;
+                why = "a budget of 0 MB would refuse every picture";
+            }
+        }
         else if (arg == "--screen") ok = ToSize(value, out.screenWidth, out.screenHeight, why);
         else if (arg == "--dump-scene") out.dumpScene = value;
         else if (arg == "--dump-texts") out.dumpTexts = value;

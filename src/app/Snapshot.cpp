@@ -1,5 +1,6 @@
 #include "app/Snapshot.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -19,7 +21,8 @@ namespace app {
 
 namespace {
 
-// A screen counts as settled when what the UI draws is unchanged this many frames in a row...
+// A screen counts as settled when what the UI draws is unchanged this many frames in a row, a line
+// being typed out left aside (its picture waits for the line to be whole)...
 constexpr int kQuietFrames = 12;
 // ... or, for one that never rests (a running clock, a spinning picture), this many frames after
 // its view came on top.
@@ -33,6 +36,7 @@ struct State {
     int written = 0;
     int failed = 0;
     std::string lastFailure;  // the reason of the latest write, when it failed
+    std::vector<std::string> reasons;  // every reason a write failed for, in the order first met
     std::string lastTop;
     bool anyTop = false;
     bool pictured = true;  // the top view's settled picture is taken
@@ -67,6 +71,7 @@ void Write(const std::string& view, const std::string& note, bool whole = true) 
             if (error != s.lastFailure)
                 std::fprintf(stderr, "client: cannot write the snapshot %s: %s\n", path.c_str(), error.c_str());
             s.lastFailure = error;
+            if (std::find(s.reasons.begin(), s.reasons.end(), error) == s.reasons.end()) s.reasons.push_back(error);
             return;
         }
         ++s.written;
@@ -107,12 +112,17 @@ void StartSnapshots(const std::string& folder) {
 
 bool SnapshotsWritten() {
     const State& s = S();
-    if (!s.on || s.written > 0 || s.failed == 0) return true;
-    if (s.failed == 1)
-        std::fprintf(stderr, "client: the snapshot could not be written into %s: %s\n", s.folder.c_str(), s.lastFailure.c_str());
+    if (!s.on || s.failed == 0) return true;
+    std::string why;
+    for (const std::string& reason : s.reasons) why += (why.empty() ? "" : "; ") + reason;
+    if (s.written > 0)
+        std::fprintf(stderr, "client: %d of the %d snapshots could not be written into %s: %s\n", s.failed,
+                     s.failed + s.written, s.folder.c_str(), why.c_str());
+    else if (s.failed == 1)
+        std::fprintf(stderr, "client: the snapshot could not be written into %s: %s\n", s.folder.c_str(), why.c_str());
     else
         std::fprintf(stderr, "client: none of the %d snapshots could be written into %s: %s\n", s.failed, s.folder.c_str(),
-                     s.lastFailure.c_str());
+                     why.c_str());
     return false;
 }
 
@@ -128,12 +138,12 @@ void SnapshotFrame(bool last) {
         s.pictured = false;
         s.framesOnTop = 0;
         s.quiet = 0;
-        s.signature = engine::DrawAudit::Signature();
+        s.signature = engine::DrawAudit::Signature(false);
         // Its first frame too, before its data may have come: named apart.
         if (!last) Write(top + ".first", "first frame", false);
     } else if (!s.pictured) {
         ++s.framesOnTop;
-        const uint64_t now = engine::DrawAudit::Signature();
+        const uint64_t now = engine::DrawAudit::Signature(false);
         s.quiet = now == s.signature && !waiting ? s.quiet + 1 : 0;
         s.signature = now;
         if (s.quiet >= kQuietFrames || s.framesOnTop >= kMostFrames) {

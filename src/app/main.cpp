@@ -55,7 +55,7 @@ void ReportMemory() {
     const double peak = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB
     const double textures = static_cast<double>(engine::TextureMemory::peak()) / (1024.0 * 1024.0);
     std::printf("client: memory at its peak %.1f MB; textures held at most %.1f MB (budget %s)\n", peak, textures,
-                engine::TextureMemory::Megabytes(engine::TextureMemory::budget()).c_str());
+                engine::TextureMemory::Size(engine::TextureMemory::budget()).c_str());
     std::fflush(stdout);
 }
 
@@ -133,8 +133,8 @@ int main(int argc, char** argv) {
 #ifdef QVN_DEV_CONSOLE
     console.Stop();
 #endif
-    // A dump that could not be written fails the run, after the teardown, as do pictures asked
-    // of which none could be written.
+    // A dump that could not be written fails the run, after the teardown, as does a picture
+    // asked for that could not be written.
     bool dumped = options.dumpScene.empty() || DumpScene(options.dumpScene);
     dumped = (options.dumpTexts.empty() || DumpTexts(options.dumpTexts)) && dumped;
     dumped = app::SnapshotsWritten() && dumped;

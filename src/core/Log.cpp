@@ -12,6 +12,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/StackTrace.h"
 #include "engine/base/Thread.h"
+#include "engine/base/Utf8.h"
 
 namespace client {
 
@@ -140,8 +141,10 @@ void Log::Assert(bool condition) {
 void Log::InnerLog(const std::string& message, const std::exception* exception, const engine::Object* context,
                    engine::LogType type, EClientLogType level) {
     HOTFIX_STATIC_VOID(Log, InnerLog, 0, message, exception, context, type, level);
-    // The ceiling applies before the console sees the message, so standard error gets it too.
-    const std::string text = Ceiling(message);
+    // The ceiling applies before the console sees the message, so standard error gets it too;
+    // bytes that are not text are escaped first (as the console escapes them), so that a line of
+    // another thread reaches the file as they do.
+    const std::string text = Ceiling(engine::utf8::Printable(message));
     std::string stack;
     if (engine::CurrentThreadId() != mMainThreadID.load()) {
         stack = "\r\n" + Ceiling(engine::Debug::CaptureStackTrace());

@@ -6,6 +6,7 @@
 #include "config/assets/UnloadTool.h"
 #include "config/launch/ConfigManager.h"
 #include "config/launch/CopyManager.h"
+#include "config/launch/DataFileCheck.h"
 #include "config/launch/DownloadManager.h"
 #include "config/launch/LaunchStateManager.h"
 #include "config/launch/LaunchViewManager.h"
@@ -40,6 +41,8 @@ void GameLaunchSate::LaunchStateEnter() {
     KestrelSDKCallback::Register();
     UniWebManager::GetInstance()->Init();
     if (KestrelSDKAgent* agent = KestrelSDKAgent::GetInstance()) agent->Init();
+    // Damaged data files of the writable folder are mended before the configuration reads them.
+    DataFileCheck::CheckAll();
     if (ConfigManager* config = ConfigManager::GetInstance()) {
         config->SetConfigFinishCallback(ResultDelegate::Method(this, &GameLaunchSate::OnFinishedLoadConfig));
         config->Init();

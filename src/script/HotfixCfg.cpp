@@ -394,6 +394,7 @@ const std::vector<std::string>& HotfixCfg::by_property() {
         "client.CustomText",
         "client.DBItemDataBase",
         "client.DBRGIFT",
+        "client.DataFileCheck",
         "client.DateChapterCard",
         "client.DateInstancePageMark",
         "client.DateModel",

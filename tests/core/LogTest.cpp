@@ -62,6 +62,24 @@ TEST_F(LogTest, CrLfInsideAMessageGetsAnExtraCarriageReturn) {
     EXPECT_NE(Entries().find("a\r\r\nb"), std::string::npos);
 }
 
+TEST_F(LogTest, BytesThatAreNotTextReachTheFileAndTheConsoleEscapedFromEveryThread) {
+    const std::string raw = std::string("Failed to convert to long: \xFF\x00\x1B[2J", 33);
+    const std::string shown = "Failed to convert to long: \\xFF\\x00\\x1B[2J";
+    Log::LogError(raw);
+    std::thread worker([&] { Log::LogWarning(raw + " (worker)"); });
+    worker.join();
+    Log::Update();
+    const std::string e = Entries();
+    EXPECT_NE(e.find("[Error] \r\n" + shown + "\r\n"), std::string::npos) << e;
+    EXPECT_NE(e.find("[Warning] \r\n" + shown + " (worker)\r\n"), std::string::npos) << e;
+    EXPECT_EQ(e.find('\xFF'), std::string::npos);
+    EXPECT_EQ(ConsoleCount(LogType::Error, shown), 1);
+    EXPECT_EQ(ConsoleCount(LogType::Warning, shown + " (worker)"), 1);
+    // The engine's own lines, which reach the file through the console's hook, are escaped too.
+    engine::Debug::LogWarning("engine \x01 line");
+    EXPECT_NE(Entries().find("engine \\x01 line"), std::string::npos);
+}
+
 TEST_F(LogTest, PlainLogReachesNeitherFileNorConsole) {
     Log::log("quiet");
     EXPECT_EQ(Entries(), "");

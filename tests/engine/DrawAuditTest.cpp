@@ -10,6 +10,7 @@
 #include "engine/UIFixture.h"
 #include "engine/base/Application.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/ScreenCapture.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/ui/CanvasDrawing.h"
@@ -870,6 +871,35 @@ TEST_F(DrawAuditTest, TheSignatureChangesWithWhatIsDrawnOnly) {
     text->rectTransform()->SetAnchoredPosition(text->rectTransform()->anchoredPosition() + engine::Vector2{5, 0});
     Frames(1);
     EXPECT_NE(DrawAudit::Signature(), ticked) << "moved on the screen";
+}
+
+// What types a line out a letter at a time, as far as the pictures of the screen know.
+class LineTyper : public engine::Behaviour {};
+
+// The digest a picture for a person settles on leaves out a line being typed out (its picture
+// waits for the line to be whole by itself), and sees every other change; a whole line counts.
+TEST_F(DrawAuditTest, TheSignatureForAPictureLeavesOutALineBeingTyped) {
+    engine::Text* line = Label(canvas, "Line", {640, 360}, "Th");
+    engine::Text* clock = Label(canvas, "Clock", {640, 200}, "00:12");
+    auto* typer = line->gameObject()->AddComponent<LineTyper>();
+    engine::ScreenCapture::SetTyping(typer, true);
+    Frames(1);
+    const uint64_t all = DrawAudit::Signature(), still = DrawAudit::Signature(false);
+    line->SetText("This is");
+    Frames(1);
+    EXPECT_NE(DrawAudit::Signature(), all) << "the line grew";
+    EXPECT_EQ(DrawAudit::Signature(false), still) << "a line being typed is left aside";
+    clock->SetText("00:11");
+    Frames(1);
+    EXPECT_NE(DrawAudit::Signature(false), still) << "a change beside it";
+
+    engine::ScreenCapture::SetTyping(typer, false);
+    Frames(1);
+    const uint64_t whole = DrawAudit::Signature(false);
+    EXPECT_EQ(whole, DrawAudit::Signature()) << "no line is being typed";
+    line->SetText("This is how fast");
+    Frames(1);
+    EXPECT_NE(DrawAudit::Signature(false), whole) << "a line no longer being typed counts";
 }
 
 // A graphic whose mesh is its own: a triangle from its rectangle's lower left corner that reaches

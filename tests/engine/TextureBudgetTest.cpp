@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/UIFixture.h"
@@ -197,7 +198,7 @@ TEST_F(TextureBudgetTest, APicturePastTheBudgetFailsWithOneLineAndTheRestStays) 
         EXPECT_EQ(SpriteOf(bundle, c.index), nullptr) << "nothing stands in";
         EXPECT_EQ(ConsoleCount(engine::LogType::Error), 1);
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, c.line), 1);
-        const std::string budget = "all of them together have a budget of " + TextureMemory::Megabytes(TextureMemory::budget());
+        const std::string budget = "all of them together have a budget of " + TextureMemory::Size(TextureMemory::budget());
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, budget), 1) << budget;
     }
     EXPECT_TRUE(first->texture()->IsAlive());
@@ -263,6 +264,44 @@ TEST_F(TextureBudgetTest, ARenderTexturesDrawingCountsAndOnePastTheBudgetShowsNo
     rt.reset();
     Frames(1);
     EXPECT_EQ(TextureMemory::held(), before);
+}
+
+// Sizes in the messages: whole in the largest unit they fill, else with one or two decimals that do
+// not end in 0 (cut, never rounded up), else in a smaller unit; a small picture is not "0.0 MB".
+TEST(TextureSizes, EachReadsInAUnitThatTellsItFromAWholeOne) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {0, "0 bytes"},
+        {800, "800 bytes"},
+        {1024, "1 KB"},
+        {36 * 1024, "36 KB"},  // a 96 x 96 picture
+        {36000, "35.1 KB"},
+        {kMB - 1, "1023.9 KB"},
+        {kMB, "1 MB"},
+        {kMB + kMB / 2, "1.5 MB"},
+        {64 * kMB, "64 MB"},
+        {480 * kMB + kMB / 2, "480.5 MB"},
+        {480 * kMB + kMB / 20 - 1, "480.04 MB"},
+        {480 * kMB + kMB / 200, "491525.1 KB"},  // 480.005 MB
+        {160 * kMB + 10, "167772170 bytes"},
+    };
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(TextureMemory::Size(bytes), text) << bytes;
+}
+
+// What is held and the budget never read alike in a refusal: where their sizes would, both are
+// said in bytes.
+TEST_F(TextureBudgetTest, ARefusalTellsWhatIsHeldFromTheBudget) {
+    const int64_t base = ((TextureMemory::held() / kMB) + 8) * kMB;  // a whole size above what is held
+    const int64_t taken = base + kMB / 2 + kMB / 50 - TextureMemory::held();
+    TextureMemory::Force(taken);
+    TextureMemory::SetBudget(base + kMB / 2 + kMB / 20);  // both "N.5 MB"
+    EXPECT_EQ(TextureMemory::Refusal("a picture", 96, 96, 36 * 1024),
+              "a picture of 96 x 96 pixels (36 KB) is refused: textures hold " + std::to_string(TextureMemory::held()) +
+                  " bytes, and all of them together have a budget of " + std::to_string(TextureMemory::budget()) + " bytes");
+    TextureMemory::SetBudget(base + kMB);
+    EXPECT_EQ(TextureMemory::Refusal("a picture", 96, 96, 36 * 1024),
+              "a picture of 96 x 96 pixels (36 KB) is refused: textures hold " + std::to_string(base / kMB) +
+                  ".5 MB, and all of them together have a budget of " + std::to_string(base / kMB + 1) + " MB");
+    TextureMemory::Give(taken);
 }
 
 // A reset of the engine puts the default budget back.

@@ -47,4 +47,28 @@ TEST(Utf8, EachBrokenByteIsOneReplacementCharacter) {
     EXPECT_EQ(parts, (std::vector<std::string>{"\xC3\xA9", "\x80", "z"}));
 }
 
+struct PrintableCase {
+    const char* name;
+    std::string bytes;
+    std::string shown;
+};
+
+TEST(Utf8, PrintableWritesWhatIsNotTextAsHexAndLeavesTextAlone) {
+    const PrintableCase cases[] = {
+        {"plain text", "Failed to convert to long: 12x", "Failed to convert to long: 12x"},
+        {"characters of every length", "caf\xC3\xA9 \xE4\xBD\xA0 \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE4\xBD\xA0 \xF0\x9F\x98\x80"},
+        {"line breaks and tabs", "a\r\nb\tc\n", "a\r\nb\tc\n"},
+        {"a NUL, an escape and a delete", std::string("a\0b\x1B[2Jc\x7F", 9), "a\\x00b\\x1B[2Jc\\x7F"},
+        {"bytes that start no character", "\xFF\xFE\x80", "\\xFF\\xFE\\x80"},
+        {"a cut sequence, then text", "\xE4\xBD" "ok", "\\xE4\\xBDok"},
+        {"a surrogate's bytes", "\xED\xA0\x80", "\\xED\\xA0\\x80"},
+        {"text that looks escaped", "\\xFF", "\\xFF"},
+    };
+    for (const PrintableCase& c : cases) {
+        const std::string shown = engine::utf8::Printable(c.bytes);
+        EXPECT_EQ(shown, c.shown) << c.name;
+        EXPECT_EQ(engine::utf8::Printable(shown), shown) << c.name << ": escaped once, not again";
+    }
+}
+
 }  // namespace

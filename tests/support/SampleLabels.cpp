@@ -13,6 +13,8 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         // The login's server states and name field (71401 on: the login, the shop and the cards).
         {71401, "New"}, {71402, "Open"}, {71403, "Your name"}, {71404, "Free in"},
         {71405, "Characters"},
+        // The outings, dating and the story.
+        {70910, "The heroine grew"}, {70911, "Not this time"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},
         {70005, "Ready to develop"}, {70006, "Highest level"}, {70007, "Cafe level"}, {70008, "Unlock"},
         {70009, "Upgrade"}, {70010, "Back"}, {70011, "Min"}, {70012, "Max"}, {70013, "Speed up"}, {70014, "All"},

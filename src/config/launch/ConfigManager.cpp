@@ -1,6 +1,7 @@
 #include "config/launch/ConfigManager.h"
 
 #include <charconv>
+#include <filesystem>
 
 #include <pugixml.hpp>
 
@@ -84,31 +85,55 @@ void ReadFloatAttribute(pugi::xml_node node, const char* name, float& field) {
 
 bool IsAsciiLetterOrDigit(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
-// One file a frame, as a read through the engine's web request takes at least one; the readers
-// are the manager's own, so a patch of one of them takes effect in the next load.
-engine::Routine InitConfigAsync(ConfigManager* self) {
-    using Reader = void (ConfigManager::*)(const std::optional<std::string>&);
-    const std::pair<std::string, Reader> steps[] = {
-        {Configs(Constant::GlobalValueFile), &ConfigManager::InitGlobalConfig},
-        {Configs(Global::GetServerListFile()), &ConfigManager::InitServerConfig},
-        {Configs(Constant::PackageCfgFile), &ConfigManager::InitPackageCfg},
-        {Configs(Constant::LaunchCfgFile), &ConfigManager::InitLaunchConfig},
-        {Configs(Constant::BadWordTextFile), &ConfigManager::InitBadWord},
-        {Configs(Constant::ShareAppFile), &ConfigManager::InitShareAppChannelInformation},
-    };
-    for (const auto& [file, reader] : steps) {
-        SafeWWW www(FileUtility::GetAssetsPath(file));
-        co_await engine::NextFrame();
-        co_await www;
-        std::optional<std::string> bytes = www.bytes();
-        www.Dispose();
-        (self->*reader)(bytes);
-        if (reader == &ConfigManager::InitGlobalConfig) ConfigManager::sRefreshAudioConfigHook();
-    }
-    self->DoConfigFinishCallback(true);
+// A reader's line for a file that gave no bytes: one that is there but could not be read is said
+// so; a missing one gets the reader's own line, when it has one.
+void SayNotRead(const char* method, const std::string& file, bool there, const std::string& error,
+                const char* missingLine) {
+    if (there)
+        Log::LogError(std::string("@ ConfigManager:") + method + " error, [" + file + "] is there but cannot be read: " +
+                      error + "!");
+    else if (missingLine)
+        Log::LogError(missingLine);
+}
+
+// A reader's line for a file that is there but is no XML (the XML reader has said why).
+void SayNotXml(const char* method, const std::string& file) {
+    Log::LogError(std::string("@ ConfigManager:") + method + " error, [" + file + "] is there but cannot be read as XML!");
 }
 
 }  // namespace
+
+struct ConfigManager::Runner {
+    // One file a frame, as a read through the engine's web request takes at least one; the readers
+    // are the manager's own, so a patch of one of them takes effect in the next load.
+    static engine::Routine InitConfigAsync(ConfigManager* self) {
+        using Reader = void (ConfigManager::*)(const std::optional<std::string>&);
+        const std::pair<std::string, Reader> steps[] = {
+            {Configs(Constant::GlobalValueFile), &ConfigManager::InitGlobalConfig},
+            {Configs(Global::GetServerListFile()), &ConfigManager::InitServerConfig},
+            {Configs(Constant::PackageCfgFile), &ConfigManager::InitPackageCfg},
+            {Configs(Constant::LaunchCfgFile), &ConfigManager::InitLaunchConfig},
+            {Configs(Constant::BadWordTextFile), &ConfigManager::InitBadWord},
+            {Configs(Constant::ShareAppFile), &ConfigManager::InitShareAppChannelInformation},
+        };
+        for (const auto& [file, reader] : steps) {
+            const std::string path = FileUtility::GetAssetsPath(file);
+            SafeWWW www(path);
+            co_await engine::NextFrame();
+            co_await www;
+            std::optional<std::string> bytes = www.bytes();
+            std::error_code ec;
+            self->mReadingFile = file;
+            self->mReadingThere = std::filesystem::exists(path, ec);
+            self->mReadingError = www.error();
+            www.Dispose();
+            (self->*reader)(bytes);
+            self->mReadingFile.clear();
+            if (reader == &ConfigManager::InitGlobalConfig) ConfigManager::sRefreshAudioConfigHook();
+        }
+        self->DoConfigFinishCallback(true);
+    }
+};
 
 ConfigManager::ConfigManager()
     : mPayValue(std::make_shared<GlobalPayValue>()), mServerListConfig(std::make_shared<ServerListConfig>()) {
@@ -125,7 +150,7 @@ void ConfigManager::SetConfigFinishCallback(ResultDelegate callback) {
 void ConfigManager::Init() {
     HOTFIX_VOID(ConfigManager, Init, 0);
     ClearAll();
-    StartCoroutine("InitConfigAsync", InitConfigAsync(this));
+    StartCoroutine("InitConfigAsync", Runner::InitConfigAsync(this));
 }
 
 void ConfigManager::Final() {
@@ -174,13 +199,17 @@ void ConfigManager::DoConfigFinishCallback(bool isSuccess) {
 
 void ConfigManager::InitGlobalConfig(const std::optional<std::string>& arrBytes) {
     HOTFIX_VOID(ConfigManager, InitGlobalConfig, 0, arrBytes);
+    const std::string file = mReadingFile.empty() ? Configs(Constant::GlobalValueFile) : mReadingFile;
+    const std::string missing =
+        "@ ConfigManager:InitGlobalConfig error, cannot find file: [" + std::string(Constant::GlobalValueFile) + "]!";
     if (!arrBytes) {
         Log::LogError("@ ConfigManager:InitGlobalConfig error, arrBytes is null!");
+        SayNotRead("InitGlobalConfig", file, !mReadingFile.empty() && mReadingThere, mReadingError, missing.c_str());
         return;
     }
     XmlHelper xml;
     if (!xml.LoadString(Global::Bytes2String(*arrBytes))) {
-        Log::LogError("@ ConfigManager:InitGlobalConfig error, cannot find file: [" + std::string(Constant::GlobalValueFile) + "]!");
+        SayNotXml("InitGlobalConfig", file);
         return;
     }
     ReadGlobal(xml, "VOLUME_DIALOGUE", mDialogDefultVolume);
@@ -222,12 +251,15 @@ void ConfigManager::InitGlobalConfig(const std::optional<std::string>& arrBytes)
 
 void ConfigManager::InitServerConfig(const std::optional<std::string>& arrBytes) {
     HOTFIX_VOID(ConfigManager, InitServerConfig, 0, arrBytes);
+    const std::string file = mReadingFile.empty() ? Configs(Global::GetServerListFile()) : mReadingFile;
     if (!arrBytes) {
         Log::LogError("@ ConfigManager:InitServerConfig error, arrBytes is null!");
+        SayNotRead("InitServerConfig", file, !mReadingFile.empty() && mReadingThere, mReadingError,
+                   "@ ConfigManager:InitServerConfig error, cannot find serverlist file!");
     } else {
         XmlHelper xml;
         if (!xml.LoadString(Global::Bytes2String(*arrBytes))) {
-            Log::LogError("@ ConfigManager:InitServerConfig error, cannot find serverlist file!");
+            SayNotXml("InitServerConfig", file);
         } else {
             for (pugi::xml_node cdn : xml.GetXmlNodeList("/ServerList/UpdateAddress/CDN")) {
                 if (!cdn.first_attribute()) {
@@ -251,6 +283,7 @@ void ConfigManager::InitPackageCfg(const std::optional<std::string>& arrBytes) {
     mDictPackageCfg.clear();
     if (!arrBytes) {
         Log::LogError("@ ConfigManager:InitPackageCfg error, arrBytes is null!");
+        SayNotRead("InitPackageCfg", mReadingFile, !mReadingFile.empty() && mReadingThere, mReadingError, nullptr);
         return;
     }
     XmlHelper xml;
@@ -277,6 +310,7 @@ void ConfigManager::InitLaunchConfig(const std::optional<std::string>& arrBytes)
     mLaunchConfigDataList.clear();
     if (!arrBytes) {
         Log::LogError("@ ConfigManager:InitLaunchShowData error, arrBytes is null!");
+        SayNotRead("InitLaunchShowData", mReadingFile, !mReadingFile.empty() && mReadingThere, mReadingError, nullptr);
         return;
     }
     XmlHelper xml;
@@ -341,6 +375,8 @@ void ConfigManager::InitBadWord(const std::optional<std::string>& arrBytes) {
     HOTFIX_VOID(ConfigManager, InitBadWord, 0, arrBytes);
     if (!arrBytes || arrBytes->empty()) {
         Log::LogError("=== ConfigManager:InitBadWord error, arrBytes is null!");
+        if (!arrBytes)
+            SayNotRead("InitBadWord", mReadingFile, !mReadingFile.empty() && mReadingThere, mReadingError, nullptr);
         return;
     }
     // One word a line. The file's lines end in CR LF; a file saved with LF alone reads the same
@@ -357,13 +393,16 @@ void ConfigManager::InitBadWord(const std::optional<std::string>& arrBytes) {
 void ConfigManager::InitShareAppChannelInformation(const std::optional<std::string>& arrBytes) {
     HOTFIX_VOID(ConfigManager, InitShareAppChannelInformation, 0, arrBytes);
     mShareAppChannelInformationDic.clear();
+    const std::string file = mReadingFile.empty() ? Configs(Constant::ShareAppFile) : mReadingFile;
     if (!arrBytes) {
         Log::LogError("@ ConfigManager:InitShareAppChannelInformation error, arrBytes is null!");
+        SayNotRead("InitShareAppChannelInformation", file, !mReadingFile.empty() && mReadingThere, mReadingError,
+                   "@ ConfigManager:InitShareAppChannelInformation error, cannot find ShareAppChannelInformation file!");
         return;
     }
     XmlHelper xml;
     if (!xml.LoadString(Global::Bytes2String(*arrBytes))) {
-        Log::LogError("@ ConfigManager:InitShareAppChannelInformation error, cannot find ShareAppChannelInformation file!");
+        SayNotXml("InitShareAppChannelInformation", file);
         return;
     }
     for (pugi::xml_node node : xml.GetXmlNodeList("/ShareAppChannelInformationList/bundle/ShareAppChannelInformation")) {

@@ -48,7 +48,8 @@ public:
     // Hands the flag to the stored callback once and forgets it.
     void DoConfigFinishCallback(bool isSuccess);
 
-    // ---- the readers of the load, each given a file's bytes (none when it could not be read)
+    // ---- the readers of the load, each given a file's bytes (none when it could not be read). A
+    // file that is there but cannot be read, or not as XML, is said so by name.
     void InitGlobalConfig(const std::optional<std::string>& arrBytes);
     // The update servers' addresses; the same bytes then fill the local server list.
     void InitServerConfig(const std::optional<std::string>& arrBytes);
@@ -138,6 +139,14 @@ public:
     static constexpr const char* SHARE_AGENT_OBJECT_NAME = "share_kestrelsdk_agent";
 
 private:
+    struct Runner;  // the load (ConfigManager.cpp)
+
+    // The file the load hands to a reader, while it does: its name, whether it is there, and why it
+    // could not be read (empty: it could). A reader called outside a load names its own file.
+    std::string mReadingFile;
+    bool mReadingThere = false;
+    std::string mReadingError;
+
     std::vector<std::string> mUpdateCdnAddressList;
     std::vector<std::shared_ptr<LaunchConfigData>> mLaunchConfigDataList;
     std::map<std::string, std::string> mLaunchDescDict;

@@ -56,7 +56,8 @@ void ServerListConfig::_InitServerList(const std::string& arrBytes, ServerNodeLi
     }
     XmlHelper xml;
     if (!xml.LoadString(Global::Bytes2String(arrBytes))) {
-        Log::LogError("@ ServerListConfig:InitServerConfig error, cannot find serverlist file!");
+        // Bytes that came (a file that is there, a downloaded list) but are no XML: not a missing file.
+        Log::LogError("@ ServerListConfig:InitServerConfig error, the server list cannot be read as XML!");
         return;
     }
     std::optional<std::vector<pugi::xml_node>> children = xml.GetXmlNodeListSequential("/ServerList/Content");

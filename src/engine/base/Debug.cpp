@@ -21,6 +21,7 @@
 #include "engine/base/Application.h"
 #include "engine/base/LogSwitch.h"
 #include "engine/base/StackTrace.h"
+#include "engine/base/Utf8.h"
 
 namespace engine {
 
@@ -304,8 +305,10 @@ bool LogSwitch::enabled() { return gLogEnabled.load(std::memory_order_relaxed); 
 
 void LogSwitch::SetEnabled(bool value) { gLogEnabled.store(value, std::memory_order_relaxed); }
 
-void Debug::Emit(LogType type, const std::string& text, const Object* context) {
+void Debug::Emit(LogType type, const std::string& message, const Object* context) {
     if (!gLogEnabled.load(std::memory_order_relaxed)) return;
+    // Messages carry outside bytes (a damaged file's, a server's): what is not text goes out escaped.
+    const std::string text = utf8::Printable(message);
     Debug::Sink sink;
     {
         std::lock_guard<std::mutex> guard(C().lock);

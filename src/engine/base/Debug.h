@@ -1,6 +1,8 @@
 #pragma once
 // The console. Every message goes to the console sink (standard error unless replaced); a message
 // logged on the main thread also reaches the log-message hook of Application, with a stack trace.
+// What is not text in a message (a byte that starts no UTF-8 character, a control character other
+// than a line break or a tab) reaches both as \xNN (utf8::Printable).
 #include <exception>
 #include <functional>
 #include <string>
@@ -35,7 +37,7 @@ public:
     static void SetDebugBuild(bool value);
 
 private:
-    static void Emit(LogType type, const std::string& text, const Object* context);
+    static void Emit(LogType type, const std::string& message, const Object* context);
 };
 
 }  // namespace engine

@@ -22,6 +22,43 @@ size_t Next(std::string_view s, size_t at, char32_t& codePoint) {
     return extra + 1;
 }
 
+namespace {
+
+// A character a log line shows as it is: not a control character, a line break or a tab aside.
+bool ShownInLog(char32_t cp) { return (cp >= 0x20 || cp == '\n' || cp == '\r' || cp == '\t') && cp != 0x7F; }
+
+}  // namespace
+
+std::string Printable(std::string_view s) {
+    // Most lines are plain text: they are copied whole.
+    size_t at = 0;
+    while (at < s.size()) {
+        char32_t cp = 0;
+        const size_t length = Next(s, at, cp);
+        if (length == 0 || !ShownInLog(cp)) break;
+        at += length;
+    }
+    if (at == s.size()) return std::string(s);
+    std::string out(s.substr(0, at));
+    out.reserve(s.size() + 16);
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    while (at < s.size()) {
+        char32_t cp = 0;
+        size_t length = Next(s, at, cp);
+        if (length == 0 || !ShownInLog(cp)) {
+            const auto byte = static_cast<unsigned char>(s[at]);
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+            length = 1;
+        } else {
+            out.append(s, at, length);
+        }
+        at += length;
+    }
+    return out;
+}
+
 std::u32string Decode(std::string_view s) {
     std::u32string out;
     out.reserve(s.size());

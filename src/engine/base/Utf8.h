@@ -19,6 +19,11 @@ size_t Next(std::string_view s, size_t at, char32_t& codePoint);
 // The code points of s, each byte that starts no character as one U+FFFD.
 std::u32string Decode(std::string_view s);
 
+// s as text for a log line: each byte that starts no character, and each control character other
+// than a line break (LF, CR) or a tab, written as \xNN (upper-case hexadecimal). Text comes back as
+// it is, so what this gives is given back unchanged.
+std::string Printable(std::string_view s);
+
 // The bytes of each character of s, each byte that starts no character on its own.
 template <class Visit>
 void ForEachCharacter(std::string_view s, Visit&& visit) {

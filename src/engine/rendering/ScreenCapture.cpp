@@ -112,6 +112,13 @@ bool ScreenCapture::AnyTyping() {
     return false;
 }
 
+bool ScreenCapture::IsTyping(const GameObject* object) {
+    if (!object) return false;
+    for (const Ref<Behaviour>& t : Typers().typers)
+        if (t && t->gameObject() == object && t->isActiveAndEnabled()) return true;
+    return false;
+}
+
 void ScreenCapture::CaptureWhenWhole(const std::string& path, int maxFrames, Done done) {
     if (maxFrames <= 0 || !AnyTyping()) {
         Take(path, done);

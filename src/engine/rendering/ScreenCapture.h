@@ -8,6 +8,7 @@
 namespace engine {
 
 class Behaviour;
+class GameObject;
 
 class ScreenCapture {
 public:
@@ -19,6 +20,8 @@ public:
     // it counts while it is alive, active and enabled.
     static void SetTyping(Behaviour* typer, bool typing);
     static bool AnyTyping();
+    // Whether a typer on the object (alive, active and enabled) shows its line in part now.
+    static bool IsTyping(const GameObject* object);
     // The picture now when no line is being typed; otherwise at the end of the first frame in
     // which every line is whole, or of the frame `maxFrames` on, as the screen then is. Then
     // `done` with CaptureScreenshot's result.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <utility>
 
 namespace engine {
 
@@ -53,19 +54,36 @@ void TextureMemory::Give(int64_t bytes) {
     if (bytes > 0) gHeld.fetch_sub(bytes, std::memory_order_relaxed);
 }
 
-std::string TextureMemory::Megabytes(int64_t bytes) {
-    char text[32];
-    if (bytes % (int64_t{1} << 20) == 0)
-        std::snprintf(text, sizeof text, "%lld MB", static_cast<long long>(bytes >> 20));
-    else
-        std::snprintf(text, sizeof text, "%.1f MB", static_cast<double>(bytes) / (1024.0 * 1024.0));
+std::string TextureMemory::Size(int64_t bytes) {
+    char text[40];
+    for (const auto& [unit, name] : {std::pair<int64_t, const char*>{int64_t{1} << 20, "MB"}, {int64_t{1} << 10, "KB"}}) {
+        if (bytes < unit) continue;
+        if (bytes % unit == 0) {
+            std::snprintf(text, sizeof text, "%lld %s", static_cast<long long>(bytes / unit), name);
+            return text;
+        }
+        // Cut, not rounded: never more than there is, and never a whole number for a size that is not.
+        for (const auto& [scale, digits] : {std::pair<int64_t, int>{10, 1}, {100, 2}}) {
+            const int64_t cut = bytes * scale / unit;
+            if (cut % scale == 0) continue;
+            std::snprintf(text, sizeof text, "%lld.%0*lld %s", static_cast<long long>(cut / scale), digits,
+                          static_cast<long long>(cut % scale), name);
+            return text;
+        }
+    }
+    std::snprintf(text, sizeof text, "%lld bytes", static_cast<long long>(bytes));
     return text;
 }
 
 std::string TextureMemory::Refusal(const std::string& what, int64_t width, int64_t height, int64_t bytes) {
-    return what + " of " + std::to_string(width) + " x " + std::to_string(height) + " pixels (" + Megabytes(bytes) +
-           ") is refused: textures hold " + Megabytes(held()) + ", and all of them together have a budget of " +
-           Megabytes(budget());
+    const int64_t holding = held(), most = budget();
+    std::string heldText = Size(holding), budgetText = Size(most);
+    if (heldText == budgetText && holding != most) {
+        heldText = std::to_string(holding) + " bytes";
+        budgetText = std::to_string(most) + " bytes";
+    }
+    return what + " of " + std::to_string(width) + " x " + std::to_string(height) + " pixels (" + Size(bytes) +
+           ") is refused: textures hold " + heldText + ", and all of them together have a budget of " + budgetText;
 }
 
 }  // namespace engine

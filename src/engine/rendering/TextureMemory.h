@@ -33,11 +33,15 @@ public:
     // keeps this much at the least).
     static void Force(int64_t bytes);
 
-    // "a picture of 4096 x 4096 pixels (64 MB) is refused: textures hold 480 MB, and all of them
-    // together have a budget of 512 MB"
+    // "a picture of 4096 x 4096 pixels (64 MB) is refused: textures hold 480.5 MB, and all of them
+    // together have a budget of 512 MB"; where what is held and the budget would read alike, both
+    // are said in bytes.
     static std::string Refusal(const std::string& what, int64_t width, int64_t height, int64_t bytes);
-    // Whole megabytes (MiB) of a number of bytes, rounded up, as the messages say them.
-    static std::string Megabytes(int64_t bytes);
+    // A size as the messages say it: in the largest unit (MB, KB, of 1024 each) of which it is at
+    // least one, whole ("64 MB", "36 KB") or cut to one or two decimals that do not end in 0
+    // ("480.5 MB", "480.04 MB", "35.1 KB"); where two would not do, in the next smaller unit, down
+    // to bytes ("800 bytes"). So no size but a whole one reads as whole.
+    static std::string Size(int64_t bytes);
 };
 
 }  // namespace engine

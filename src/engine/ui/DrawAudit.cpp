@@ -14,6 +14,7 @@
 #include "engine/base/Application.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Painter.h"
+#include "engine/rendering/ScreenCapture.h"
 #include "engine/rendering/SceneDrawing.h"
 #include "engine/rendering/ScreenDrawing.h"
 #include "engine/rendering/Sprite.h"
@@ -1434,7 +1435,7 @@ int DrawAudit::AddCarouselSource(CarouselSource source) {
 
 void DrawAudit::RemoveCarouselSource(int handle) { audit::Carousels().sources.erase(handle); }
 
-uint64_t DrawAudit::Signature() {
+uint64_t DrawAudit::Signature(bool linesBeingTyped) {
     // Over the drawing's own steps, so that whatever changes what is painted changes the digest: a
     // mesh that moves its vertices with nothing else (a chart that grows), a colour of a vertex, a
     // texture's window (uv), a clip, the order of drawing. Places to the pixel, colours to 1/64,
@@ -1463,6 +1464,7 @@ uint64_t DrawAudit::Signature() {
         mix(step.painted ? 1 : 0);
         if (step.isText) {
             mix(reinterpret_cast<uintptr_t>(step.face));
+            if (!linesBeingTyped && step.graphic && ScreenCapture::IsTyping(step.graphic->gameObject())) continue;
             for (const CanvasDrawing::Glyph& glyph : step.glyphs) {
                 if (glyph.color.a < kUnseen) continue;
                 mix(glyph.codePoint);

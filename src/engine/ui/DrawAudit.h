@@ -94,7 +94,10 @@ public:
     // triangles with their colours and texture coordinates, or its glyphs, on the screen to the
     // pixel; its texture, tint and clips; the order of the steps): the same while none of it
     // changes, so that a driver can wait for a screen to settle. Cheap enough for every frame.
-    static uint64_t Signature();
+    // Without `linesBeingTyped` the glyphs of a text whose line is being typed out a letter at a
+    // time (ScreenCapture::IsTyping) are left out: a screen whose only change is such a line holds
+    // still, and a picture for a person waits for the line to be whole itself.
+    static uint64_t Signature(bool linesBeingTyped = true);
 };
 
 }  // namespace engine

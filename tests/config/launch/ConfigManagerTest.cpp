@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,8 +137,51 @@ TEST_F(ConfigManagerTest, WithoutFilesTheDefaultsStayAndTheAnswerIsStillTrue) {
                              "@ ConfigManager:InitLaunchShowData error, arrBytes is null!",
                              "=== ConfigManager:InitBadWord error, arrBytes is null!",
                              "@ ConfigManager:InitShareAppChannelInformation error, arrBytes is null!",
-                             "=== ConfigManager:IsHaveBadWord error, filter is null!"})
+                             "=== ConfigManager:IsHaveBadWord error, filter is null!",
+                             // Missing files: the readers' own lines.
+                             "@ ConfigManager:InitGlobalConfig error, cannot find file: [global_value.xml]!",
+                             "@ ConfigManager:InitServerConfig error, cannot find serverlist file!",
+                             "@ ConfigManager:InitShareAppChannelInformation error, cannot find ShareAppChannelInformation file!"})
         EXPECT_EQ(ConsoleCount(engine::LogType::Error, line), 1) << line;
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "is there"), 0);
+}
+
+TEST_F(ConfigManagerTest, AFileThatIsThereButCannotBeReadIsSaidSoAndAMissingOneIsNotFound) {
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* said;  // of the server list
+        bool notFound;     // "cannot find serverlist file!" too
+    };
+    const std::string configs = (mDir / "packaged" / "Configs").string();
+    const std::vector<Case> cases = {
+        {"missing", [] {}, "@ ConfigManager:InitServerConfig error, arrBytes is null!", true},
+        {"cut in half in the writable folder", [this] { Writable("server_list.xml", "<ServerList><UpdateAddress><CD"); },
+         "@ ConfigManager:InitServerConfig error, [Configs/server_list.xml] is there but cannot be read as XML!", false},
+        {"emptied", [this] { Packaged("server_list.xml", ""); },
+         "@ ConfigManager:InitServerConfig error, [Configs/server_list.xml] is there but cannot be read as XML!", false},
+        {"a folder where the file should be",
+         [configs] { std::filesystem::create_directories(configs + "/server_list.xml"); },
+         "@ ConfigManager:InitServerConfig error, [Configs/server_list.xml] is there but cannot be read: ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(mDir / "packaged" / "Configs");
+        std::filesystem::remove_all(mDir / "persistent" / "Configs");
+        c.plant();
+        ClearConsole();
+        Load();
+        Frames(6);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, c.said), 1);
+        EXPECT_EQ(ConsoleCount(engine::LogType::Error, "cannot find serverlist file!"), c.notFound ? 1 : 0);
+        EXPECT_TRUE(mConfig->GetUpdateCdnAddressList().empty());
+    }
+    // A reader called on its own names its own file.
+    ClearConsole();
+    mConfig->InitServerConfig(std::string("<ServerList"));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error,
+                           "@ ConfigManager:InitServerConfig error, [Configs/server_list.xml] is there but cannot be read as XML!"),
+              1);
 }
 
 TEST_F(ConfigManagerTest, ValuesBelowTheirMinimumAreRaisedAndBadValuesLeaveTheField) {
@@ -205,7 +249,7 @@ TEST_F(ConfigManagerTest, BrokenFilesAreLoggedAndTheLoadGoesOn) {
     EXPECT_EQ(characters[0]->mMotionAndVoice[0]->mMotion, "idle");
     EXPECT_EQ(characters[0]->mMotionAndVoice[0]->mVoice, "");
     EXPECT_EQ(characters[0]->mMotionAndVoice[1]->mVoice, "v1");
-    for (const char* line : {"@ ConfigManager:InitGlobalConfig error, cannot find file: [global_value.xml]!",
+    for (const char* line : {"@ ConfigManager:InitGlobalConfig error, [Configs/global_value.xml] is there but cannot be read as XML!",
                              "@ ConfigManager:InitServerConfig error, [Normal] cdn node attribute is empty!",
                              "@ ConfigManager:InitServerConfig error, [Normal] cdn node not contain address attribute!",
                              "@ ConfigManager:InitPackageCfg error, cannot load xml string!",
@@ -322,8 +366,8 @@ TEST_F(ConfigManagerTest, TheShareSettingsGoToTheComponentOfTheAgentObjectOnly) 
     mConfig->InitSharePlatformData();
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@ ConfigManager:InitSharePlatformData error"), 1);
     mConfig->InitShareAppChannelInformation(std::string("<broken"));
-    EXPECT_EQ(ConsoleCount(engine::LogType::Error,
-                           "@ ConfigManager:InitShareAppChannelInformation error, cannot find ShareAppChannelInformation file!"),
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "@ ConfigManager:InitShareAppChannelInformation error, "
+                                                   "[Configs/ShareAppChannelInformation.xml] is there but cannot be read as XML!"),
               1);
 }
 

@@ -43,6 +43,8 @@ TEST_F(IndexFileTest, Lines) {
         {"a b c d  5", true, "a", "b", "c", "d", 0, "Failed to convert to long: "},
         {"a b c d 1x", true, "a", "b", "c", "d", 0, "Failed to convert to long: 1x"},
         {"a b c d 99999999999999999999", true, "a", "b", "c", "d", 0, "Failed to convert to long: 9999"},
+        // A damaged file's bytes reach the log escaped, not as they are.
+        {"a b c d \xFF\x01\x1B[2J", true, "a", "b", "c", "d", 0, "Failed to convert to long: \\xFF\\x01\\x1B[2J"},
         {"", false, "", "", "", "", 0, ""},
         {" \t\r\n", false, "", "", "", "", 0, ""},
     };

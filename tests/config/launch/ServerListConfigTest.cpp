@@ -82,7 +82,8 @@ TEST_F(ServerListConfigTest, FailuresLeaveTheListEmpty) {
         const char* logged;
     } cases[] = {
         {"", "@ ServerListConfig:InitServerConfig error, arrBytes is null!"},
-        {"<ServerList><Content>", "@ ServerListConfig:InitServerConfig error, cannot find serverlist file!"},
+        // Bytes that came but are no XML: no missing file.
+        {"<ServerList><Content>", "@ ServerListConfig:InitServerConfig error, the server list cannot be read as XML!"},
         {"<ServerList/>", "@ ServerListConfig:InitServerConfig error, cannot find node: [/ServerList/Content/ServerNode]! in xml"},
     };
     for (const Case& c : cases) {
