@@ -167,6 +167,23 @@ TEST(ContentGameServer, ARequestKindLeftUnansweredGetsNothingAndItsLine) {
     EXPECT_EQ(notes.Count("request PBShopBuyREQ category=67 id=1 num=1 price=1"), 1);
 }
 
+// A client that lost its connection keeps what it was told: its handshake again (the reconnections
+// counted in its last field) is answered without the trigger gifts on offer, which the first one
+// told it.
+TEST(ContentGameServer, AReconnectionIsNotToldItsTriggerGiftsAgain) {
+    contentserver::GameServer server;
+    for (const auto& [content, told] : {std::pair{"uid-ann,tag,sid-1,0", true}, std::pair{"uid-ann,tag,sid-1,1", false}}) {
+        RawClient game(server.gamePort());
+        pb::PBHandshakeREQ hello;
+        hello.content = content;
+        ASSERT_TRUE(game.SendRecord(hello));
+        bool gifts = false;
+        for (std::string name; (name = game.Next().name) != "PBServerEventNOTIFY" && !name.empty();)
+            if (name == "PBTriggerGiftBagNOTIFY") gifts = true;
+        EXPECT_EQ(gifts, told) << content;
+    }
+}
+
 // A queueing account finds the server full once, outside its queue (place -1, the format the client
 // reads: code, place, wait), and goes in at its next login; the others go in at once, every time.
 TEST(ContentGameServer, AQueueingAccountWaitsOutsideTheQueueAtItsFirstLoginOnly) {
