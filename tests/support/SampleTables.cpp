@@ -827,7 +827,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("bar.bytes").AddRow({{2, 11u}, {3, 6u}, {4, 1u}, {6, 1u}});
     tables.Table("bar.bytes").AddRow({{2, 12u}, {3, 6u}, {4, 2u}, {6, 1u}});
     tables.Text(71501, "Barista notes").Text(71502, "Notes that give a card 100 experience.").Text(71503, "A fern for a bright corner.");
-    tables.Text(71504, "Ornaments").Text(71505, "Reading lamp").Text(71506, "A warm light for the reading nook.");
+    tables.Text(71504, "Decor").Text(71505, "Reading lamp").Text(71506, "A warm light for the reading nook.");
     tables.Text(71507, "Coin sack").Text(71508, "1000 coins for the cafe's till.").Text(71509, "60 yuanbao").Text(71510, "300 yuanbao");
     tables.Text(71511, "Yuanbao for the shop's goods.").Text(71512, "Yuanbao").Text(71513, "Cash pouch");
     tables.Text(71514, "60 cash for 50 yuanbao.").Text(71515, "Cash");
