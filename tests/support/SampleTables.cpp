@@ -512,7 +512,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(198, "Affinity brings the companions closer.").Text(199, "Cooking makes better dishes.");
     // The lobby's outing button by the outing's state: none under way, the dress-up, the opening
     // story, under way (the time left on a line of its own), and over.
-    tables.Text(192, "Ready for an outing").Text(281, "Dressing up").Text(189, "Setting out");
+    tables.Text(192, "Ready to go").Text(281, "Dressing up").Text(189, "Setting out");
     tables.Text(190, "Back in").Text(191, "Home again!");
     tables.Text(200, "Eloquence helps every conversation.");
     const char* attributeNames[] = {"Charm", "Operation", "Affinity", "Cooking", "Eloquence"};
