@@ -820,17 +820,17 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("market.bytes").AddRow({{1, 30u}, {2, 2u}, {3, 71513u}, {4, 71514u}, {5, 50u}, {6, 60u}, {9, 201u}, {10, 71515u}, {11, 19203u}});
     tables.Table("shop_ornament.bytes")
         .AddRow({{1, 142u}, {2, 2u}, {3, 28103u}, {4, 71503u}, {5, 19651u}, {6, UInt32s{9}}, {7, UInt32s{301}}, {8, UInt32s{1}},
-                 {9, 6u}, {10, 4u}, {11, 200u}, {16, 1u}, {17, 37042u}});
+                 {9, 6u}, {10, 4u}, {11, 200u}, {16, 1u}, {17, 71521u}});
     tables.Table("shop_ornament.bytes")
         .AddRow({{1, 142u}, {2, 3u}, {3, 71505u}, {4, 71506u}, {5, 19652u}, {6, UInt32s{9}}, {7, UInt32s{302}}, {8, UInt32s{1}},
-                 {9, 6u}, {10, 4u}, {11, 300u}, {16, 1u}, {17, 37042u}, {19, 1u}, {21, 1u}, {22, 6u}, {23, 5u}, {24, 30u}});
+                 {9, 6u}, {10, 4u}, {11, 300u}, {16, 1u}, {17, 71521u}, {19, 1u}, {21, 1u}, {22, 6u}, {23, 5u}, {24, 30u}});
     tables.Table("bar.bytes").AddRow({{2, 11u}, {3, 6u}, {4, 1u}, {6, 1u}});
     tables.Table("bar.bytes").AddRow({{2, 12u}, {3, 6u}, {4, 2u}, {6, 1u}});
     tables.Text(71501, "Barista notes").Text(71502, "Notes that give a card 100 experience.").Text(71503, "A fern for a bright corner.");
     tables.Text(71504, "Decor").Text(71505, "Reading lamp").Text(71506, "A warm light for the reading nook.");
     tables.Text(71507, "Coin sack").Text(71508, "1000 coins for the cafe's till.").Text(71509, "60 yuanbao").Text(71510, "300 yuanbao");
     tables.Text(71511, "Yuanbao for the shop's goods.").Text(71512, "Yuanbao").Text(71513, "Cash pouch");
-    tables.Text(71514, "60 cash for 50 yuanbao.").Text(71515, "Cash");
+    tables.Text(71514, "60 cash for 50 yuanbao.").Text(71515, "Cash").Text(71521, "Home");
     tables.Text(491, "Got {0} x{1}: luxury {2}").Text(1126, "Luxury +{0}");
     tables.Text(599, "The cafe holds no more of these: the extra ones will be recycled. Buy anyway?");
     // The friend screens: the friend list, a conversation, the request dialog and the player card;
@@ -1361,7 +1361,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     // (SOCIAL_LIMITCARD: id 2, timer 3, cards 4, value 5, text 6).
     tables.Table("recipe.bytes").AddRow({{2, 1u}, {3, 23003u}, {4, 10031.0f}, {5, 11.0f}});
     tables.Table("shop_ornament.bytes").AddRow({{1, 142u}, {2, 1u}, {3, 18186u}, {4, 37053u}, {5, 19060u}, {6, UInt32s{9}},
-                                               {7, UInt32s{8186}}, {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 100u}, {16, 1u}, {17, 37042u}});
+                                               {7, UInt32s{8186}}, {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 100u}, {16, 1u}, {17, 71521u}});
     tables.Table("shopsubscription.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37054u}, {5, 37055u}, {6, 19205u}, {10, 12u}, {11, 7u}});
     tables.Table("social_limitcard.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1001}}, {5, 10u}, {6, 37056u}});
     tables.Text(37053, "A lock for a closed place").Text(37054, "Weekly pass").Text(37055, "Seven days of extras");
