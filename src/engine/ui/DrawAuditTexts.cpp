@@ -382,6 +382,9 @@ constexpr BlankExemption kBlankExemptions[] = {
     // blank when there is none.
     {"uistage_serving/ScoreCardNode/ScoreCardAdd", "a card served without the player's bonus has no bonus line"},
     {"uistage_serving/ScoreFoodNode/ScoreFoodAdd", "a dish served without the player's bonus has no bonus line"},
+    // A text thread's input field holds the player's next line only while it waits to be sent,
+    // and is written blank between the lines.
+    {"uiimessage_conversation/InputBar/Input/InputField/InputFieldText", "a thread's input field between the player's lines"},
     // A month card's days left, written blank while the card is not running.
     {"UICharge_Monthly/MonthlyCard_1/RemainDaysText", "a month card not running has no days left"},
     {"UICharge_Monthly/MonthlyCard_2/RemainDaysText", "a month card not running has no days left"},

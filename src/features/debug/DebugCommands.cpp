@@ -1005,6 +1005,12 @@ void DebugCommands::uipress(std::string path) {
     engine::Input::QueueTouchUp(0);
 }
 
+void DebugCommands::uitype(std::string text) {
+    HOTFIX_VOID(DebugCommands, uitype, 0, text);
+    // Typed in the coming frame: it reaches the selected object, as a keyboard's keys would.
+    engine::Input::QueueText(text);
+}
+
 void DebugCommands::uidump(std::string path) {
     HOTFIX_VOID(DebugCommands, uidump, 0, path);
     std::string text;

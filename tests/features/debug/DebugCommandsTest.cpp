@@ -388,6 +388,16 @@ TEST_F(DebugCommandsTest, UiPressTouchesTheCentreOfAnActiveObjectAndRefusesAnyOt
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
 }
 
+TEST_F(DebugCommandsTest, UiTypeTypesTheWholeLineIntoTheComingFrame) {
+    mCommands->Execute("uitype role-3 and more");
+    EXPECT_EQ(engine::Input::pendingCount(), 1);
+    EXPECT_EQ(engine::Input::inputString(), "") << "nothing before the frame takes it in";
+    Frames(1);
+    EXPECT_EQ(engine::Input::inputString(), "role-3 and more");
+    Frames(1);
+    EXPECT_EQ(engine::Input::inputString(), "") << "typed text counts for one frame";
+}
+
 TEST_F(DebugCommandsTest, UiPressTouchesTheObjectBesideWhatCoversItsCentre) {
     // A pop-up: its background over the whole canvas, its panel drawn over the background's centre.
     engine::GameObject* popup = engine::GameObject::Create("Popup");

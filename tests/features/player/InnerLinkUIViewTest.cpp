@@ -9,6 +9,7 @@
 #include "support/Journal.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "features/LaidOut.h"
 #include "features/FeatureHooks.h"
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/InnerLinkModel.h"
@@ -99,6 +100,12 @@ TEST_F(InnerLinkUIViewTest, APathGivesOneRowPerLinkInItsOrder) {
     EXPECT_FALSE(view->mTemplateObj->activeSelf()) << "the row template stays hidden";
     for (auto& cell : view->mInnerLinkItemCells)
         EXPECT_EQ(cell->transform()->parent(), view->mTemplateObj->transform()->parent());
+    // The rows stand one under the other in their order, none over another.
+    StepUntil([] { return false; }, 2);
+    for (size_t i = 1; i < view->mInnerLinkItemCells.size(); ++i)
+        EXPECT_GT(featuretest::BoxOf(view->mInnerLinkItemCells[i - 1]->gameObject()).y0,
+                  featuretest::BoxOf(view->mInnerLinkItemCells[i]->gameObject()).y1)
+            << "rows " << i - 1 << " and " << i;
 
     ClearConsole();
     Tap(view->mInnerLinkItemCells[2]->mBtn.get());
