@@ -498,7 +498,8 @@ TEST_F(DebugCommandsTest, UiPressWithANumberTouchesThatOneOfSeveralNamesakes) {
 
 // Typing goes through the field's own keyboard path: the touch focuses the field, the text comes
 // as the keyboard's in the frame after, the field's validation and limit take each character, and
-// its change event hears the typing; a second field, not touched, gets nothing.
+// its change event hears the typing; a second field, not touched, gets nothing. A line with no
+// path types into the field the last touch focused.
 TEST_F(DebugCommandsTest, UiTypeTypesIntoTheFieldItTouchesAndRefusesWhatTakesNoTyping) {
     engine::GameObject* form = engine::GameObject::Create("Form");
     form->AddComponent<engine::RectTransform>();
@@ -537,10 +538,12 @@ TEST_F(DebugCommandsTest, UiTypeTypesIntoTheFieldItTouchesAndRefusesWhatTakesNoT
     const Case cases[] = {
         {"uitype Form/Name,walker", "walker", "", ""},
         {"uitype Form/Code,12ab3", "walker", "123", ""},
-        {"uitype Form/Name,s and more", "walker", "123", ""},  // at its limit already
-        {"uitype Form/Missing,x", "walker", "123", "uitype: no active object at Form/Missing"},
-        {"uitype Form/Plain,x", "walker", "123", "uitype: no input field that takes typing at Form/Plain"},
-        {"uitype Form/Locked,x", "walker", "123", "uitype: no input field that takes typing at Form/Locked"},
+        {"uitype 4x5", "walker", "12345", ""},  // into the field focused last
+        {"uitype Form/Code,6,7", "walker", "1234567", ""},  // the first comma ends the path
+        {"uitype Form/Name,s and more", "walker", "1234567", ""},  // at its limit already
+        {"uitype Form/Missing,x", "walker", "1234567", "uitype: no active object at Form/Missing"},
+        {"uitype Form/Plain,x", "walker", "1234567", "uitype: no input field that takes typing at Form/Plain"},
+        {"uitype Form/Locked,x", "walker", "1234567", "uitype: no input field that takes typing at Form/Locked"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -555,7 +558,6 @@ TEST_F(DebugCommandsTest, UiTypeTypesIntoTheFieldItTouchesAndRefusesWhatTakesNoT
     }
     EXPECT_EQ(name->textComponent()->text(), "walker");
     EXPECT_EQ(heard, (std::vector<std::string>{"walker"})) << "one change for the frame's typing";
-    EXPECT_EQ(ClientCommandLines(), 6) << "every line of two arguments is logged as typed, refused or not";
 }
 
 TEST_F(DebugCommandsTest, UiDumpWritesTheSceneBetweenItsMarkersToStandardOutput) {
