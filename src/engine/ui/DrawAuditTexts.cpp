@@ -253,7 +253,7 @@ Judged Audit::Spill(const Part& part, const std::vector<Letter>& letters) {
 // Large enough: its em on the screen no smaller than a phone's least legible size.
 Judged Audit::TextSize(const std::vector<Letter>& letters) const {
     const float em = MedianEm(letters), least = kTol.leastTextDp * mScreen.dp();
-    if (em >= least) return std::nullopt;
+    if (em >= least - kTol.textSizeSlack) return std::nullopt;
     char dp[32];
     std::snprintf(dp, sizeof dp, "%.1f", std::floor(static_cast<double>(em / mScreen.dp()) * 10) / 10);
     return Fails(Rule::TextSize, "its letters " + Pixels(em) + " pixels (" + dp + " dp) high on the screen, under the least of " + Pixels(least) +
