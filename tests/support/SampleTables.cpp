@@ -894,9 +894,9 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{1, 67u}, {2, 3u}, {3, 28103u}, {4, 71503u}, {5, 19651u}, {6, UInt32s{9}}, {7, UInt32s{301}}, {8, UInt32s{1}},
                  {9, 6u}, {10, 4u}, {11, 200u}, {16, 2u}, {17, 71504u}});
     tables.Table("shop_token.bytes")
-        .AddRow({{1, 67u}, {2, 4u}, {3, 71505u}, {4, 71506u}, {5, 19652u}, {6, UInt32s{9}}, {7, UInt32s{302}}, {8, UInt32s{1}},
+        .AddRow({{1, 67u}, {2, 4u}, {3, 71505u}, {4, 71506u}, {5, 19652u}, {6, UInt32s{9}}, {7, UInt32s{303}}, {8, UInt32s{1}},
                  {9, 6u}, {10, 4u}, {11, 300u}, {16, 2u}, {17, 71504u}});
-    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 302u}, {3, 71505u}, {6, 19652u}, {13, 1u}, {16, 10084u}, {17, 20u}, {19, 5u}});
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 303u}, {3, 71505u}, {6, 19652u}, {13, 1u}, {16, 10084u}, {17, 20u}, {19, 5u}});
     tables.Table("shop_yuanbao.bytes")
         .AddRow({{1, 66u}, {2, 5u}, {4, 71507u}, {5, 71508u}, {7, 19204u}, {8, UInt32s{6}}, {9, UInt32s{4}}, {10, UInt32s{1000}},
                  {11, 50u}, {17, 301u}, {18, 1982u}});
@@ -908,7 +908,7 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{1, 142u}, {2, 2u}, {3, 28103u}, {4, 71503u}, {5, 19651u}, {6, UInt32s{9}}, {7, UInt32s{301}}, {8, UInt32s{1}},
                  {9, 6u}, {10, 4u}, {11, 200u}, {16, 1u}, {17, 71521u}});
     tables.Table("shop_ornament.bytes")
-        .AddRow({{1, 142u}, {2, 3u}, {3, 71505u}, {4, 71506u}, {5, 19652u}, {6, UInt32s{9}}, {7, UInt32s{302}}, {8, UInt32s{1}},
+        .AddRow({{1, 142u}, {2, 3u}, {3, 71505u}, {4, 71506u}, {5, 19652u}, {6, UInt32s{9}}, {7, UInt32s{303}}, {8, UInt32s{1}},
                  {9, 6u}, {10, 4u}, {11, 300u}, {16, 1u}, {17, 71521u}, {19, 1u}, {21, 1u}, {22, 6u}, {23, 5u}, {24, 30u}});
     tables.Table("bar.bytes").AddRow({{2, 11u}, {3, 6u}, {4, 1u}, {6, 1u}});
     tables.Table("bar.bytes").AddRow({{2, 12u}, {3, 6u}, {4, 2u}, {6, 1u}});
