@@ -359,8 +359,8 @@ void WriteSampleTablesInto(const std::string& folder) {
                                         {4, UInt32s{2026, 1, 1, 0, 0, 0}}, {5, UInt32s{2036, 1, 1, 0, 0, 0}}});
     // Chapters: id 2, name 5, title 6, battle stories 7, 3D scene 10, stage models 14 (battle) and
     // 15 (story).
-    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {6, 1303u}, {7, UInt32s{101, 102, 103}}, {10, 18141u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{1, 2, 3}}, {17, UInt32s{3, 6, 9}}});
-    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {6, 1304u}, {7, UInt32s{201, 202}}, {10, 18142u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{4, 5}}, {17, UInt32s{3, 6}}});
+    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {6, 1303u}, {7, UInt32s{101, 102, 103}}, {10, 18141u}, {11, 19991u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{1, 2, 3}}, {17, UInt32s{3, 6, 9}}});
+    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {6, 1304u}, {7, UInt32s{201, 202}}, {10, 18142u}, {11, 19992u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{4, 5}}, {17, UInt32s{3, 6}}});
     // Their star chests (CHEST: 2 id, 4-6 rewards): coins, more for each.
     for (uint32_t chest = 1; chest <= 5; ++chest)
         tables.Table("chest.bytes").AddRow({{2, chest}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{100 * chest}}});
