@@ -216,14 +216,14 @@ SamplePlayer::SamplePlayer() {
 
     // The sample daily tasks: 1 under way (1 done), 2 completed, unclaimed, the pinned 3 under way
     // (1 done), 4 claimed; the achievements: 101 completed, unclaimed, 102 under way (7 done),
-    // 103 claimed, 104 under way (hidden).
+    // 103 claimed, 104 under way (hidden); daily task 5 (a tale of the tales book) not begun.
     struct SampleTask {
         uint32_t id, num;
         bool completed, rewarded;
     };
     for (const SampleTask& t : {SampleTask{1, 1, false, false}, SampleTask{2, 0, true, false}, SampleTask{3, 1, false, false},
                                 SampleTask{4, 0, true, true}, SampleTask{101, 0, true, false}, SampleTask{102, 7, false, false},
-                                SampleTask{103, 0, true, true}, SampleTask{104, 1, false, false}}) {
+                                SampleTask{103, 0, true, true}, SampleTask{104, 1, false, false}, SampleTask{5, 0, false, false}}) {
         auto task = std::make_shared<pb::PBTaskItem>();
         task->id = t.id;
         task->num = t.num;
@@ -231,17 +231,47 @@ SamplePlayer::SamplePlayer() {
         task->rewarded = t.rewarded;
         tasks.push_back(task);
     }
-    // The sample tales book 1: its three tale tasks (TALES 1 to 3 of group 1, character 2), the
-    // first one claimable.
+    // The sample tales book 1 (the TALES, TALESGROUP, TALESSTAMP and TALESREWARDS rows of the sample
+    // tables), its statuses 0 not earned, 1 to claim, 2 claimed. A grid of three rows of four
+    // stamps: row 1 full, row 2 half, row 3 begun; the reward of row 1 to claim, that of column 1
+    // (full) claimed, the others not earned. Four tale tasks of Leo (2) and Bea (71): the first to
+    // claim, two under way, the last claimed.
     talesBook = std::make_shared<pb::PBTBook>();
     talesBook->id = 1;
-    for (uint32_t id = 1; id <= 3; ++id) {
+    constexpr uint32_t kStamps[3][4] = {{1, 2, 3, 1}, {2, 3, 1, 2}, {3, 1, 2, 3}};
+    constexpr uint32_t kStamped[3][4] = {{2, 2, 2, 2}, {2, 2, 0, 0}, {2, 0, 0, 0}};
+    for (uint32_t x = 1; x <= 3; ++x)
+        for (uint32_t y = 1; y <= 4; ++y) {
+            auto cell = std::make_shared<pb::PBTGird>();
+            cell->x = x;
+            cell->y = y;
+            cell->id = kStamps[x - 1][y - 1];
+            cell->active = kStamped[x - 1][y - 1];
+            talesBook->gird_list.push_back(cell);
+        }
+    struct SampleBox {
+        uint32_t x, y, reward, active;
+    };
+    for (const SampleBox& b : {SampleBox{1, 0, 1, 1}, SampleBox{2, 0, 2, 0}, SampleBox{3, 0, 3, 0}, SampleBox{0, 1, 4, 2},
+                               SampleBox{0, 2, 5, 0}, SampleBox{0, 3, 6, 0}, SampleBox{0, 4, 7, 0}}) {
+        auto box = std::make_shared<pb::PBTReward>();
+        box->x = b.x;
+        box->y = b.y;
+        box->id = b.reward;
+        box->active = b.active;
+        talesBook->reward_list.push_back(box);
+    }
+    struct SampleTale {
+        uint32_t id, people, group, done, active;
+    };
+    for (const SampleTale& t : {SampleTale{1, 2, 1, 3, 1}, SampleTale{2, 71, 2, 1, 0}, SampleTale{3, 2, 1, 0, 0},
+                                SampleTale{4, 71, 2, 2, 2}}) {
         auto task = std::make_shared<pb::PBTales>();
-        task->id = id;
-        task->icon = 2;
-        task->group = 1;
-        task->curr = id == 1 ? 1 : 0;
-        task->active = id == 1 ? 1 : 0;
+        task->id = t.id;
+        task->icon = t.people;
+        task->group = t.group;
+        task->curr = t.done;
+        task->active = t.active;
         talesBook->tales_list.push_back(task);
     }
 
@@ -601,7 +631,7 @@ std::vector<std::shared_ptr<pb::PBItemDis>> Session::Give(const std::vector<Good
 
 // ------------------------------------------------------------------ start-up
 
-void Session::SendStartUp() {
+void Session::SendStartUp(bool reconnection) {
     const uint32_t now = Now();
     SamplePlayer& p = mPlayer;
     pb::PBServerTimeACK time;
@@ -714,6 +744,13 @@ void Session::SendStartUp() {
     pb::PBFirstPurchaseNOTIFY firstPurchase;
     firstPurchase.FirstPurchaseInfo = std::make_shared<pb::PBFirstPurchase>();
     Send(firstPurchase);
+    // The trigger gifts on offer (gift 1, an hour's from the session's start), at the first
+    // connection: the lobby's corner names the offer and counts it down.
+    if (!reconnection) {
+        pb::PBTriggerGiftBagNOTIFY triggerGifts;
+        triggerGifts.giftBag = p.triggerGifts;
+        Send(triggerGifts);
+    }
     pb::PBAccompanyStatusNOTIFY outing;
     outing.status = p.outing.status;
     Send(outing);

@@ -259,8 +259,9 @@ TEST_F(ContentGameAnswers, AMonthCardFromTheShopRunsForItsDaysAndGivesItsRewards
     auto bought = Ask<pb::PBShopBuyACK>(buy, &pushes);
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->ret, 0u);
-    ASSERT_EQ(bought->items.size(), 1u);
+    ASSERT_EQ(bought->items.size(), 2u);
     EXPECT_EQ(std::make_tuple(bought->items[0]->category, bought->items[0]->id, bought->items[0]->num), std::make_tuple(6u, 5u, 100u));
+    EXPECT_EQ(std::make_tuple(bought->items[1]->category, bought->items[1]->id, bought->items[1]->num), std::make_tuple(6u, 4u, 500u));
     std::shared_ptr<pb::PBMonthCardNotify> card;
     for (const Received& r : pushes)
         if (r.name == "PBMonthCardNotify") card = r.As<pb::PBMonthCardNotify>();
@@ -912,10 +913,12 @@ TEST_F(ContentGameAnswers, MailIsReadCollectedAndRemovedByItsIds) {
 
 TEST_F(ContentGameAnswers, TasksScoreGoalsAndTalesAreClaimedOnce) {
     // The task list: daily task 1 under way with 1 done, task 2 completed, 3 under way, 4
-    // claimed, achievements 101 to 104 (completed, under way, claimed, under way).
+    // claimed, achievements 101 to 104 (completed, under way, claimed, under way), then daily
+    // task 5 (the tales book's) not begun.
     auto tasks = Ask<pb::PBTaskListACK>(pb::PBTaskListREQ());
     ASSERT_TRUE(tasks);
-    ASSERT_EQ(tasks->list.size(), 8u);
+    ASSERT_EQ(tasks->list.size(), 9u);
+    EXPECT_EQ(std::make_tuple(tasks->list[8]->id, tasks->list[8]->num, tasks->list[8]->completed), std::make_tuple(5u, 0u, false));
     EXPECT_EQ(std::make_tuple(tasks->list[0]->id, tasks->list[0]->num, tasks->list[0]->completed), std::make_tuple(1u, 1u, false));
     EXPECT_TRUE(tasks->list[1]->completed && !tasks->list[1]->rewarded);
     EXPECT_EQ(tasks->list[3]->id, 4u);
@@ -943,19 +946,50 @@ TEST_F(ContentGameAnswers, TasksScoreGoalsAndTalesAreClaimedOnce) {
     EXPECT_FALSE(Ask<pb::PBTaskRewardACK>(claim));
     claim.id = 1;
     EXPECT_FALSE(Ask<pb::PBTaskRewardACK>(claim));
-    // The tales book: its active task 1 gives the group's favour once.
+    // The tales book: its active task 1 gives the group's favour once, the book sent anew before
+    // the reply with the task claimed.
     auto book = Ask<pb::PBTBookInfoACK>(pb::PBTBookInfoREQ());
     ASSERT_TRUE(book && book->tbook);
-    EXPECT_EQ(book->tbook->tales_list.size(), 3u);
+    EXPECT_EQ(book->tbook->tales_list.size(), 4u);
     pb::PBTRewardGetREQ tale;
     tale.tbook_id = 1;
     tale.tales_id = 1;
-    auto love = Ask<pb::PBTRewardGetACK>(tale);
+    std::vector<Received> pushes;
+    auto love = Ask<pb::PBTRewardGetACK>(tale, &pushes);
     ASSERT_TRUE(love);
     EXPECT_EQ(std::make_tuple(love->ret, love->love, love->icon), std::make_tuple(0u, 10u, 2u));
+    auto anew = std::find_if(pushes.begin(), pushes.end(), [](const Received& r) { return r.name == "PBTBookInfoACK"; });
+    ASSERT_NE(anew, pushes.end());
+    auto told = anew->As<pb::PBTBookInfoACK>();
+    ASSERT_TRUE(told && told->tbook && !told->tbook->tales_list.empty());
+    EXPECT_EQ(told->tbook->tales_list[0]->active, 2u);
     love = Ask<pb::PBTRewardGetACK>(tale);
     ASSERT_TRUE(love);
     EXPECT_EQ(love->ret, 1u);
+    // Its box rewards: the row 1 reward (to claim) gives its TALESREWARDS row's item once; a
+    // reward not earned, a claimed one and a place without one are refused.
+    pb::PBTBookRewardREQ boxClaim;
+    boxClaim.tbook_id = 1;
+    boxClaim.x = 1;
+    boxClaim.y = 0;
+    auto boxed = Ask<pb::PBTBookRewardACK>(boxClaim, &pushes);
+    ASSERT_TRUE(boxed);
+    EXPECT_EQ(std::make_tuple(boxed->ret, boxed->x, boxed->y), std::make_tuple(0u, 1u, 0u));
+    auto added = std::find_if(pushes.begin(), pushes.end(), [](const Received& r) { return r.name == "PBItemAddNOTIFY"; });
+    ASSERT_NE(added, pushes.end());
+    auto keepsake = added->As<pb::PBItemAddNOTIFY>();
+    ASSERT_TRUE(keepsake && keepsake->items.size() == 1);
+    EXPECT_EQ(std::make_tuple(keepsake->items[0]->itemType, keepsake->items[0]->id, keepsake->items[0]->num), std::make_tuple(74u, 381u, 1u));
+    struct Refused {
+        uint32_t x, y;
+    };
+    for (const Refused& place : {Refused{1, 0}, Refused{2, 0}, Refused{0, 1}, Refused{4, 0}}) {
+        boxClaim.x = place.x;
+        boxClaim.y = place.y;
+        boxed = Ask<pb::PBTBookRewardACK>(boxClaim);
+        ASSERT_TRUE(boxed);
+        EXPECT_EQ(boxed->ret, 1u) << place.x << "," << place.y;
+    }
     // An activity exchange gives its BONUS row's reward as often as asked.
     pb::PBBonusMainREQ exchange;
     exchange.activity_id = 1;

@@ -12,6 +12,9 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70850, "In call"}, {70851, "Rankings"}, {70852, "Forward"}, {70853, "Voice message"}, {70854, "Share"}, {70855, "Your post"}, {70856, "Album pictures"},
         // The companion album's progress captions.
         {70901, "Next reward"}, {70902, "All rewards claimed"},
+        // The login's server states and name field (71401 on: the login, the shop and the cards).
+        {71401, "New"}, {71402, "Open"}, {71403, "Your name"}, {71404, "Free in"},
+        {71405, "Characters"},
         // The cafe's visit sources (the visitor list's counts).
         {70610, "Visits"}, {70611, "Likes"}, {70612, "Prayers"},
         // The cafe's kitchen: the dishes' captions and the way to the dish tree.
@@ -25,6 +28,8 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70636, "Cabinet Lv."}, {70637, "Portions"}, {70638, "Cooking time"},
         // The outings, dating and the story.
         {70910, "The heroine grew"}, {70911, "Not this time"},
+        // The tales book: its title, the affection a tale brings and the three states of a tale's chest.
+        {70980, "Tales book"}, {70981, "Affection +"}, {70982, "Go"}, {70983, "Claim"}, {70984, "Done"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},
         {70005, "Ready to develop"}, {70006, "Highest level"}, {70007, "Cafe level"}, {70008, "Unlock"},
         {70009, "Upgrade"}, {70010, "Back"}, {70011, "Min"}, {70012, "Max"}, {70013, "Speed up"}, {70014, "All"},

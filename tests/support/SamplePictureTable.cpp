@@ -92,6 +92,9 @@ std::vector<SamplePicture> MakePictureTable() {
     }
     // The yuanbao shop's weekly card.
     add("ui/shop/week_card.png", 160, 160, 0xF2C14EFF, TableShape::Rounded, "\u263E", 0xFFFFFFFF);
+    // The shop's ornaments: the potted fern and the reading lamp.
+    add("ui/shop/fern.png", 160, 160, 0x8FC7A0FF, TableShape::Rounded, "\u2618", 0xFFFFFFFF);
+    add("ui/shop/lamp.png", 160, 160, 0xF2C14EFF, TableShape::Rounded, "\u263C", 0x8A5A44FF);
     // The outing under way: the market's awnings behind the heroine's walk, under her umbrella.
     add("ui/accompany/outing_bg_market.png", 500, 430, 0xF5D7A8FF, TableShape::Stripes, "", 0xE8A25CFF);
     add("ui/accompany/outing_under_way.png", 280, 280, 0xFFF1DCFF, TableShape::Circle, "\u2602", 0x8A5A44FF);
@@ -344,6 +347,17 @@ std::vector<SamplePicture> MakePictureTable() {
     // The dress-up's two values: cherry lips and auburn hair.
     add("ui/makeup/lips_cherry.png", 100, 100, 0xF6D3DFFF, TableShape::Rounded, "\u2764", 0xC2446EFF);
     add("ui/makeup/hair_auburn.png", 100, 100, 0xF5D7A8FF, TableShape::Rounded, "\u2740", 0xA0522DFF);
+    // The tales book's stamps, each in its colours once earned and grey before (TALESSTAMP icon and
+    // gray_icon), and the keepsake of its first row (ITEM 381).
+    add("ui/tales/stamp_cup.png", 120, 120, 0xB07850FF, TableShape::Circle, "\u2615", 0xFFF8EEFF);
+    add("ui/tales/stamp_cup_grey.png", 120, 120, 0xD9D0C6FF, TableShape::Circle, "\u2615", 0xFFFFFFFF);
+    add("ui/tales/stamp_heart.png", 120, 120, 0xE88AA8FF, TableShape::Circle, "\u2665", 0xFFF8EEFF);
+    add("ui/tales/stamp_heart_grey.png", 120, 120, 0xD9D0C6FF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
+    add("ui/tales/stamp_leaf.png", 120, 120, 0x6F9663FF, TableShape::Circle, "\u2618", 0xFFF8EEFF);
+    add("ui/tales/stamp_leaf_grey.png", 120, 120, 0xD9D0C6FF, TableShape::Circle, "\u2618", 0xFFFFFFFF);
+    add("ui/tales/keepsake.png", 100, 100, 0x7FA8E0FF, TableShape::Rounded, "\u2767", 0xFFFFFFFF);
+    // The tutorial's finger, pointing left at what a step asks to press.
+    add("ui/tutorial/finger.png", 120, 120, 0xF2B93BFF, TableShape::Circle, "\u261C", 0xFFFFFFFF);
     return t;
 }
 
