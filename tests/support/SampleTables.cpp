@@ -945,12 +945,14 @@ void WriteSampleTablesInto(const std::string& folder) {
                                     "Lips",  "Hair",   "Dye",    "Necklace", "Earrings"};
         for (uint32_t c = 0; c < 10; ++c) {
             tables.Table("makeuppart.bytes").AddRow({{2, c + 1}, {3, 35001u + c}, {4, 378u}});
+            // The lips' default puts back the lip texture a lip colour tints (its origin, below).
             tables.Table("makeupdefault.bytes")
-                .AddRow({{2, c + 1}, {3, 35021u}, {4, 378u}, {5, c + 1}, {6, 1u}, {9, "001"}, {10, UInt32s{1}}, {11, UInt32s{1}}});
+                .AddRow({{2, c + 1}, {3, 35021u}, {4, 378u}, {5, c + 1}, {6, 1u}, {8, c == 5 ? 1u : 0u}, {9, "001"},
+                         {10, UInt32s{1}}, {11, UInt32s{1}}});
             tables.Text(35001u + c, categories[c]);
         }
         tables.Text(35021, "None");
-        tables.Table("makeup.bytes").AddRow({{2, 5001u}, {3, 35031u}, {4, 19866u}, {5, 6u}, {6, 3u}, {7, 1u}, {9, "001"},
+        tables.Table("makeup.bytes").AddRow({{2, 5001u}, {3, 35031u}, {4, 19866u}, {5, 6u}, {6, 3u}, {7, 2u}, {8, 1u}, {9, "-6;50;-20"},
                                              {10, UInt32s{1, 2}}, {11, UInt32s{5, 3}}, {17, 35033u}});
         tables.Table("makeup.bytes").AddRow({{2, 5002u}, {3, 35032u}, {4, 19867u}, {5, 7u}, {6, 4u}, {7, 2u}, {9, "40;10;0;40;10;0"},
                                              {10, UInt32s{3}}, {11, UInt32s{4}}, {17, 35034u}});
@@ -963,11 +965,12 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Text(35041, "Sweet").Text(35042, "Elegant").Text(35043, "Lively");
         tables.Table("global.bytes").AddRow({{2, 172u}, {5, UInt32s{0, 1, 2, 3, 4, 5}}});
     }
-    // The dress-up view over the lobby; the camera sizes and model heights of its panel (GLOBAL 91
-    // and 92) and of the necklace close-up (125 and 126); its steps' seconds (33 to 37).
+    // The dress-up view over the lobby; the model heights and camera sizes of its panel (GLOBAL 91
+    // and 92: her face in the middle) and of the necklace close-up (125 and 126: her neck); its
+    // steps' seconds (33 to 37).
     tables.Table("uiconfig.bytes").AddRow({{2, 3501u}, {3, "ui_exskin"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 13501u}, {9, 13501u}});
     for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{
-             {91, -1.0f}, {92, 4.0f}, {125, -2.5f}, {126, 2.0f}, {33, 1.5f}, {34, 1.5f}, {35, 1.5f}, {36, 1.5f}, {37, 2.0f}})
+             {91, -1.1f}, {92, 4.0f}, {125, 1.3f}, {126, 2.5f}, {33, 1.5f}, {34, 1.5f}, {35, 1.5f}, {36, 1.5f}, {37, 2.0f}})
         tables.Table("global.bytes").AddRow({{2, id}, {4, value}});
     // The dress-up's label filter and recycle notice.
     tables.Table("uiconfig.bytes").AddRow({{2, 3502u}, {3, "ui_exskin_filter"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13502u}, {9, 13502u}});
@@ -1257,11 +1260,13 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("market.bytes").AddRow({{2, 1u}, {3, 37043u}, {4, 37044u}, {5, 10u}, {6, 12u}, {11, 19204u}});
     tables.Text(37041, "Morning tune").Text(37042, "Furniture").Text(37043, "Coffee beans").Text(37044, "A sack of the house blend.");
     // The dress-up's make-up looks: the origin of a lip look (MAKEUPORIGIN: id 2, kind 3, param
-    // 4), a style picture (MAKEUPSTYLE: id 2, icon 3) and the talking heroine's textures
-    // (MAKEUPTALK: id 2, textures 3).
-    tables.Table("makeuporigin.bytes").AddRow({{2, 1u}, {3, 6u}, {4, "001"}});
+    // 4, the heroine's lip texture 5 from corner 6 to corner 7, no right-hand area 9), a style
+    // picture (MAKEUPSTYLE: id 2, icon 3) and the talking heroine's textures (MAKEUPTALK: id 2,
+    // textures 3; her lips for the lip colour, 6).
+    tables.Table("makeuporigin.bytes").AddRow({{2, 1u}, {3, 6u}, {4, "001"}, {5, 11u}, {6, "0;0"}, {7, "127;127"}, {9, "0"}});
     tables.Table("makeupstyle.bytes").AddRow({{2, 1u}, {3, 378u}});
     tables.Table("makeuptalk.bytes").AddRow({{2, 1u}, {3, UInt32s{0}}});
+    tables.Table("makeuptalk.bytes").AddRow({{2, 6u}, {3, UInt32s{11}}});
     // A local notice at lunch time (PUSHMESSAGE: id 2, title 3, text 4, time 5, limits 7 and 8).
     tables.Table("pushmessage.bytes").AddRow({{2, 1u}, {3, 37051u}, {4, 37052u}, {5, "12:00:00"}, {7, 0u}});
     tables.Text(37051, "Lunch rush").Text(37052, "The guests are waiting at the cafe!");
@@ -1292,10 +1297,14 @@ void WriteSampleTablesInto(const std::string& folder) {
                                          {6, 37070u + level}, {8, UInt32s{1966}}, {9, UInt32s{6}}, {10, UInt32s{5}}, {11, UInt32s{50u + 50u * level}}});
     tables.Text(37070, "The start").Text(37071, "A regular").Text(37072, "A friend of the house");
     // The talking heroine (asset 2844) and the full one (118), framed for the views (LIVE2D: id 2,
-    // asset 3, mouth 4, whole 5 to 7, half 8 to 10, head 11 to 13), with the two arms that take turns (17).
+    // asset 3, mouth 4, then x, y and scale of the whole figure 5 to 7, of her half 8 to 10, of her
+    // head 11 to 13 and of the date's choice 14 to 16), with the two arms that take turns (17). Her
+    // canvas is 800 x 1000 with her face's middle at 300 down: at scale 4.5 her head and shoulders
+    // fill the 10 units a holder's camera sees, at 6 her head.
     for (uint32_t asset : {118u, 2844u})
-        tables.Table("live2d.bytes").AddRow({{2, asset}, {3, asset}, {4, 1.0f}, {5, 0.0f}, {6, 0.0f}, {7, 1.0f}, {8, 0.0f}, {9, -0.3f},
-                                             {10, 1.4f}, {11, 0.0f}, {12, -0.8f}, {13, 2.0f}, {17, Strings{"PARTS_01_ARM_001", "PARTS_01_ARM_002"}}});
+        tables.Table("live2d.bytes").AddRow({{2, asset}, {3, asset}, {4, 1.0f}, {5, 0.0f}, {6, 0.9f}, {7, 3.6f}, {8, 0.0f}, {9, -1.2f},
+                                             {10, 4.5f}, {11, 0.0f}, {12, -1.5f}, {13, 6.0f}, {14, 0.0f}, {15, -1.2f}, {16, 5.0f},
+                                             {17, Strings{"PARTS_01_ARM_001", "PARTS_01_ARM_002"}}});
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     AddSampleServerRows(tables);
