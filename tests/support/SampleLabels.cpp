@@ -8,6 +8,8 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
     static const std::vector<std::pair<uint32_t, std::string>> labels = {
         // The stages' entry, quick finish and results.
         {70900, "Stage cleared!"},
+        // The points shop's title.
+        {70960, "Points shop"},
         // The companion album's progress captions.
         {70901, "Next reward"}, {70902, "All rewards claimed"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},

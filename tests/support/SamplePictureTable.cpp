@@ -289,6 +289,7 @@ std::vector<SamplePicture> MakePictureTable() {
     // The activity screen's banners (uievent_main): the spring fair and its rewards.
     add("ui/activity/banner_fair.png", 600, 200, 0xF08A5DFF, TableShape::Rounded, "Spring fair", 0xFFFFFFFF);
     add("ui/activity/banner_rewards.png", 600, 200, 0x6F9663FF, TableShape::Rounded, "Fair rewards", 0xFFFFFFFF);
+    add("ui/activity/banner_tea.png", 600, 200, 0xC9765AFF, TableShape::Rounded, "Tea party", 0xFFFFFFFF);
     // The gift bag's title (uigiftbag_a's TitleBg, the group's title picture).
     add("ui/giftbag/title_gift.png", 600, 120, 0xD36A44FF, TableShape::Rounded, "Time-limited gifts", 0xFFFFFFFF);
     // The dress-up's two values: cherry lips and auburn hair.

@@ -333,9 +333,10 @@ void WriteSampleTablesInto(const std::string& folder) {
             auto& row = tables.Table(attributeTables[t]).AddRow({{3, level}, {4, 100u * level}, {6, 3000u + 10u * t + level}});
             if (t == 1) row.UInt32(5, 10u * level).UInt32(7, 20u * level);  // operate points and the food cabinet's capacity
         }
-    tables.Table("global.bytes").AddRow({{2, 64u}, {3, 140u}});
+    // The chart's parts stand in its 420-high box from 30 up: 360 at the top level, 40 at none.
+    tables.Table("global.bytes").AddRow({{2, 64u}, {3, 360u}});
     tables.Table("global.bytes").AddRow({{2, 72u}, {3, 1u}});
-    tables.Table("global.bytes").AddRow({{2, 73u}, {3, 20u}});
+    tables.Table("global.bytes").AddRow({{2, 73u}, {3, 40u}});
     // Result codes: id 2, code 3, kind 4 (0 box, 1 box and restart, 2 tip), text 5.
     tables.Table("error_code.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 1u}, {5, 701u}});
     tables.Table("error_code.bytes").AddRow({{2, 2u}, {3, 11u}, {4, 2u}, {5, 700u}});
@@ -830,9 +831,25 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("activity.bytes")
         .AddRow({{2, 2u}, {3, 8170u}, {4, 1u}, {5, 1u}, {6, 8171u}, {7, 19868u}, {8, 18173u}, {9, 8172u}, {12, 1u}, {13, 1u}, {14, 1u},
                  {15, UInt32s{1, 2}},
-                 {20, std::string("19,0;1000,0")}, {21, 8173u}});
+                 {20, std::string("19,0;20,2;1000,0")}, {21, 8173u}});
     tables.Text(8170, "Events").Text(8171, "Spring fair").Text(8172, "Cook, serve and collect fair points all week.");
-    tables.Text(8173, "Points shop;All events");
+    tables.Text(8173, "Points shop;Leaderboard;All events");
+    // The fair's leaderboard (its link of type 20 asks for ranking group 2, an activity's: type 3
+    // is 1) with three reward tiers (RANKING 4 to 6: range 3, shown rewards 7 to 9).
+    tables.Table("ranking_group.bytes").AddRow({{2, 2u}, {3, 1u}, {7, 3u}, {8, 100u}, {13, UInt32s{4, 5, 6}}});
+    tables.Table("ranking.bytes").AddRow({{2, 4u}, {3, UInt32s{1}}, {4, UInt32s{6, 205}}, {5, UInt32s{4, 5002}}, {6, UInt32s{500, 20}},
+                                          {7, UInt32s{6, 205}}, {8, UInt32s{4, 5002}}, {9, UInt32s{500, 20}}});
+    tables.Table("ranking.bytes").AddRow({{2, 5u}, {3, UInt32s{2, 5}}, {4, UInt32s{6, 205}}, {5, UInt32s{4, 5002}}, {6, UInt32s{300, 10}},
+                                          {7, UInt32s{6, 205}}, {8, UInt32s{4, 5002}}, {9, UInt32s{300, 10}}});
+    tables.Table("ranking.bytes").AddRow({{2, 6u}, {3, UInt32s{6, 0}}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{100}},
+                                          {7, UInt32s{6}}, {8, UInt32s{4}}, {9, UInt32s{100}}});
+    // A second event on the first tab, after the fair (order 0), the tea party, whose page a script
+    // builds (ACTIVITY: id 2, tab name 3, tab 4, title 6, banner 7, timers 12 to 14, script page
+    // 18 = 2, its script 22).
+    tables.Table("activity.bytes")
+        .AddRow({{2, 3u}, {3, 8170u}, {4, 1u}, {6, 38005u}, {7, 19961u}, {12, 1u}, {13, 1u}, {14, 1u}, {18, 2u},
+                 {22, std::string("EventTeaParty")}});
+    tables.Text(38005, "Tea party");
     // GLOBAL 95: the link types an activity page offers only in the activity's main period.
     tables.Table("global.bytes").AddRow({{2, 95u}, {5, UInt32s{1000}}});
     tables.Table("bonus_main.bytes").AddRow({{2, 1u}, {3, 1220u}, {4, 1u}, {6, 5001u}, {8, UInt32s{1}}});
