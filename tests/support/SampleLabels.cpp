@@ -8,8 +8,10 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
     static const std::vector<std::pair<uint32_t, std::string>> labels = {
         // The stages' entry, quick finish and results.
         {70900, "Stage cleared!"},
-        // The points shop's title.
-        {70960, "Points shop"},
+        // The points shop's title; a notice's hint that a tap goes on.
+        {70960, "Points shop"}, {70961, "Tap anywhere to go on"},
+        // The naming dialog's title and its random name.
+        {70962, "Her name"}, {70963, "Random"},
         // The companion album's progress captions.
         {70901, "Next reward"}, {70902, "All rewards claimed"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},

@@ -56,6 +56,12 @@ void AddOrderDressUpAndHeroineRows(TableFixture& tables) {
     tables.Text(1090, "Familiarity with {0}");
     // The dress-up's bubble once a look is saved.
     tables.Text(153, "Your look is saved");
+    // Its questions: leaving a look not saved, a step left half done, an outing's look to keep;
+    // the bubble of a step given up for another; the recording's first question and its box.
+    tables.Text(145, "Leave without saving her new look?");
+    tables.Text(350, "The last step was undone");
+    tables.Text(394, "Go out with this look?");
+    tables.Text(657, "Record the mirror for a few seconds?").Text(658, "Do not ask again");
 }
 
 }  // namespace
@@ -713,11 +719,13 @@ void WriteSampleTablesInto(const std::string& folder) {
     // Friends, chat and mail: the friend limit of the first levels (PLAYERLV id 2, friends_max 5),
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
     // views that keep it quiet (none), one mail (MAIL id 2, title 3, text 4) and their texts.
-    // Their stamina cap is 100.
+    // Their stamina cap is 100 at level 1 and 20 more a level after, their spirit cap 60 and 10
+    // more a level (6 and 8: what the level-up notice compares).
     // Each level needs a hundred experience more than the one before (exp 4) to the next.
     for (uint32_t level = 1; level <= 3; ++level)
         tables.Table("playerlv.bytes")
-            .AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 15u + 5u * level}, {6, 100u}, {15, 3u}, {16, 2u}});
+            .AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 15u + 5u * level}, {6, 80u + 20u * level}, {8, 50u + 10u * level},
+                     {15, 3u}, {16, 2u}});
     tables.Table("error_code.bytes").AddRow({{2, 3u}, {3, 268u}, {4, 2u}, {5, 1203u}});
     tables.Table("error_code.bytes").AddRow({{2, 4u}, {3, 323u}, {5, 1204u}});
     tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});
@@ -923,6 +931,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 2903u}, {3, "uiweibo_concern"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12903u}, {9, 12903u}});
     tables.Text(392, "Your post earned {0} popularity!").Text(322, "Only letters and digits, please");
     tables.Text(318, "That name cannot be used").Text(292, "At most {0} characters");
+    // The rename's question after the new name, and what the name already held gives.
+    tables.Text(298, "will be the heroine's new name.").Text(299, "Rename her for this price?");
+    tables.Text(321, "That is her name already");
     tables.Table("global.bytes").AddRow({{2, 67u}, {3, 12u}});
     // Fans per card of quality 2 to 5, per post sent and per stage completed.
     const float blogFanWeights[] = {1.0f, 2.0f, 5.0f, 10.0f, 3.0f, 0.5f};
