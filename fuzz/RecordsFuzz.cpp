@@ -10,7 +10,13 @@
 // frames that the server keeps. An input that leaves more allocations than it frees costs the
 // fuzzer a second run and a leak check over the whole heap, and a heap that grows makes every
 // frame and every check slower. Every 30 s, and at the end, the target says how many inputs it
-// has run and at what rate.
+// has run and at what rate, and how many of them the dispatch took and could not decode.
+//
+// The seeds are the protocol target's, one or more for every record type; three in four are of
+// types that the client has no handler for, which this target skips at once. The fuzzer reads them
+// from a folder of their own that holds only those that reach a handler, so that the first seconds
+// of a run go on records as the rest does: the rate said every 30 s is then one of records handled
+// throughout, and a fall in it says that handling them costs more.
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -66,6 +73,8 @@ namespace {
 
 constexpr float kFrame = 0.1f;
 constexpr int kFramesPerRecord = 3;
+// A login, or a reconnection that the client makes by itself, is over within this many frames.
+constexpr int kLoginFrames = 600;
 
 // A view a record opened goes within this many frames of its close.
 constexpr int kCloseFrames = 30;
@@ -78,11 +87,27 @@ uint64_t gTaken = 0, gMissed = 0;
 // The views up once logged in: those a record opened are closed after it.
 std::vector<std::string> gBaseViews;
 
-// The inputs run, and when: the rate since the start and over the last stretch.
+// The inputs run, and when: the rate since the start and over the last stretch, with the records
+// the dispatch took over that stretch and those of them that did not decode.
 struct Rate {
     std::chrono::steady_clock::time_point start, since;
-    uint64_t inputs = 0, inputsSince = 0;
+    uint64_t inputs = 0, inputsSince = 0, takenSince = 0, undecodableSince = 0;
 } gRate;
+uint64_t gUndecodable = 0;
+
+// The record type an input chooses, by the protocol target's choice of key (so that its seeds
+// serve here too): its first two bytes; -1 for none.
+int32_t ChosenKey(const uint8_t* data, size_t size) {
+    if (size < 2) return -1;
+    const auto choice = static_cast<uint32_t>(data[0] | (data[1] << 8));
+    const int32_t key = static_cast<int32_t>(choice % (pb::TovarinProtoSerializer::TYPE_COUNT + 2)) - 1;
+    return key < pb::TovarinProtoSerializer::TYPE_COUNT ? key : -1;
+}
+
+// The rest of the input decodes as a record of that type, as the dispatch decodes it.
+bool PayloadDecodes(int32_t key, const uint8_t* data, size_t size) {
+    return pb::TovarinProtoSerializer().Decode(key, std::span<const uint8_t>(data + 2, size - 2)).Ok();
+}
 
 testsupport::Bytes Envelope(const pb::Message& record) {
     pb::PBNetMsg msg;
@@ -235,11 +260,14 @@ void ReportRate(bool last) {
     if (!last && now - gRate.since < kRateEvery) return;
     const double total = std::chrono::duration<double>(now - gRate.start).count();
     const double stretch = std::chrono::duration<double>(now - gRate.since).count();
-    std::fprintf(stderr, "fuzz_records: %llu input%s in %.0f s, %.0f a second; %.0f a second over the last %.0f s\n",
+    std::fprintf(stderr,
+                 "fuzz_records: %llu input%s in %.0f s, %.0f a second; %.0f a second over the last %.0f s, in which the dispatch "
+                 "took %llu record%s, %llu of them not decodable\n",
                  static_cast<unsigned long long>(gRate.inputs), gRate.inputs == 1 ? "" : "s", total, total > 0 ? gRate.inputs / total : 0.0,
-                 stretch > 0 ? gRate.inputsSince / stretch : 0.0, stretch);
+                 stretch > 0 ? gRate.inputsSince / stretch : 0.0, stretch, static_cast<unsigned long long>(gRate.takenSince),
+                 gRate.takenSince == 1 ? "" : "s", static_cast<unsigned long long>(gRate.undecodableSince));
     gRate.since = now;
-    gRate.inputsSince = 0;
+    gRate.inputsSince = gRate.takenSince = gRate.undecodableSince = 0;
 }
 
 // At exit, before the statics go: the client's objects first, while the services their
@@ -250,8 +278,9 @@ void StopClient() {
         --gRate.inputsSince;
         ReportRate(true);
     }
-    std::fprintf(stderr, "fuzz_records: %llu records taken by the dispatch, %llu skipped (no handler, no session)\n",
-                 static_cast<unsigned long long>(gTaken), static_cast<unsigned long long>(gMissed));
+    std::fprintf(stderr, "fuzz_records: %llu records taken by the dispatch (%llu of them not decodable), %llu skipped (no handler, no session)\n",
+                 static_cast<unsigned long long>(gTaken), static_cast<unsigned long long>(gUndecodable),
+                 static_cast<unsigned long long>(gMissed));
     engine::Engine::Quit();
     engine::Engine::Reset(engine::ClockMode::Real);
     app::StopGame();
@@ -283,6 +312,55 @@ void LeakCheckAtTheEndOnly(int* argc, char*** argv) {
     *argv = args.data();
 }
 
+// Every folder that the fuzzer only reads (each after the first, which it writes to) is replaced
+// by one of copies of their inputs whose record type has a handler; nothing changes unless every
+// input named is a folder (a run of single files, a crash's input, is left as it is).
+void OnlySeedsThatReachAHandler(int* argc, char*** argv) {
+    std::vector<char*> kept;
+    std::vector<fs::path> read;
+    bool first = true;
+    for (int i = 0; i < *argc; ++i) {
+        const std::string arg = (*argv)[i];
+        if (i == 0 || arg.empty() || arg[0] == '-') {
+            kept.push_back((*argv)[i]);
+            continue;
+        }
+        std::error_code ec;
+        if (!fs::is_directory(arg, ec)) return;
+        if (first) kept.push_back((*argv)[i]);
+        else read.emplace_back(arg);
+        first = false;
+    }
+    if (read.empty()) return;
+    client::NetManager* net = client::NetManager::GetInstance();
+    const fs::path folder = gRoot / "seeds";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    size_t all = 0, copied = 0;
+    for (size_t d = 0; d < read.size(); ++d)
+        for (const auto& entry : fs::directory_iterator(read[d], ec)) {
+            if (!entry.is_regular_file()) continue;
+            ++all;
+            uint8_t head[2] = {0, 0};
+            std::ifstream in(entry.path(), std::ios::binary);
+            in.read(reinterpret_cast<char*>(head), 2);
+            const int32_t key = ChosenKey(head, static_cast<size_t>(in.gcount()));
+            if (key < 0 || !net || !net->HasMsgCallBack(std::string(pb::TovarinProtoSerializer::WireName(key)))) continue;
+            const fs::path to = folder / (std::to_string(d) + "-" + entry.path().filename().string());
+            if (fs::copy_file(entry.path(), to, fs::copy_options::overwrite_existing, ec)) ++copied;
+        }
+    std::fprintf(stderr, "fuzz_records: %zu of the %zu inputs of the folders it only reads reach a handler: it reads them from %s\n",
+                 copied, all, folder.string().c_str());
+    static std::vector<char*> args;
+    static std::string seeds;
+    seeds = folder.string();
+    args = kept;
+    args.push_back(seeds.data());
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+}
+
 }  // namespace
 #endif
 
@@ -295,6 +373,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 #endif
     StartClient();
     std::atexit(StopClient);
+#ifdef QVN_RECORDS_LIBFUZZER
+    OnlySeedsThatReachAHandler(argc, argv);
+#endif
     return 0;
 }
 
@@ -312,22 +393,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
 namespace {
 
+// Back to a session after a record ended it (a kick, a server's close, a failed handshake), as a
+// player would come back: a reconnection that the client makes by itself is waited for; else the
+// login is asked for again, once a launch that the client went back to is over (a login asked
+// for during it would only fail).
+void LogInAgain(client::NetManager* net) {
+    client::GameStateManager* states = client::GameStateManager::GetInstance();
+    const auto settled = [&] {
+        const client::ENetState state = net->GetNetState();
+        const client::EGAMESTATE game = states->GetCurrentStateType();
+        const bool idle = state == client::ENetState::None || state == client::ENetState::Start || state == client::ENetState::Fail;
+        const bool launching = game == client::EGAMESTATE::EMPTY || game == client::EGAMESTATE::LAUNCH;
+        return state == client::ENetState::Run || (idle && !launching);
+    };
+    StepUntil(settled, kLoginFrames);
+    if (net->IsRunning()) return;
+    testsupport::ChooseLocalServer(gServer->authPort(), gServer->gamePort());
+    net->Login();
+    StepUntil([&] { return net->IsRunning(); }, kLoginFrames);
+}
+
 void RunRecord(const uint8_t* data, size_t size) {
-    if (size < 2) return;
-    const auto choice = static_cast<uint32_t>(data[0] | (data[1] << 8));
-    // The protocol target's choice of key, so that its seeds serve here too.
-    const int32_t key = static_cast<int32_t>(choice % (pb::TovarinProtoSerializer::TYPE_COUNT + 2)) - 1;
-    if (key < 0 || key >= pb::TovarinProtoSerializer::TYPE_COUNT) return;
+    const int32_t key = ChosenKey(data, size);
+    if (key < 0) return;
     const std::string name(pb::TovarinProtoSerializer::WireName(key));
     client::NetManager* net = client::NetManager::GetInstance();
     if (!net) return;
-    // A record before may have ended the session (a kick, a shutdown, a failed handshake): in
-    // again, as a player would log in again.
-    if (!net->IsRunning() && !StepUntil([&] { return net->IsRunning(); }, 50)) {
-        testsupport::ChooseLocalServer(gServer->authPort(), gServer->gamePort());
-        net->Login();
-        StepUntil([&] { return net->IsRunning(); }, 600);
-    }
+    // A record before ended the session, and the login after it did not come through then.
+    if (!net->IsRunning()) LogInAgain(net);
     if (!net->IsRunning() || !net->HasMsgCallBack(name)) {
         ++gMissed;
         return;
@@ -351,9 +444,23 @@ void RunRecord(const uint8_t* data, size_t size) {
         engine::Engine::Step(0.0f);
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    ++(net->GetMsgServerIndex() >= index ? gTaken : gMissed);
+    const bool taken = net->GetMsgServerIndex() >= index;
+    const bool decodes = PayloadDecodes(key, data, size);
+    if (taken) {
+        ++gTaken;
+        ++gRate.takenSince;
+        if (!decodes) {
+            ++gUndecodable;
+            ++gRate.undecodableSince;
+        }
+    } else {
+        ++gMissed;
+    }
     for (int i = 0; i < kFramesPerRecord; ++i) engine::Engine::Step(kFrame);
     ClearAfterRecord();
+    // The record ended the session: in again now, so that the next input finds the client logged
+    // in and this one is the input that cost it.
+    if (!net->IsRunning()) LogInAgain(net);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ ASAN_OPTIONS="detect_leaks=0:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1
 rc=$?
 [ "$rc" = 0 ] || fail "the records target ended with status $rc"
 grep -q "^fuzz_records: logged in" "$d/err.txt" || fail "the records target did not say it logged in"
-grep -Eq "^fuzz_records: 1 input in [0-9]+ s, [0-9]+ a second; [0-9]+ a second over the last [0-9]+ s$" "$d/err.txt" ||
+grep -Eq "^fuzz_records: 1 input in [0-9]+ s, [0-9]+ a second; [0-9]+ a second over the last [0-9]+ s, in which the dispatch took 0 records, 0 of them not decodable$" "$d/err.txt" ||
   fail "the records target did not say its rate at the end"
 if [ -n "$spid" ] && grep -q "login of\|request " "$d/server.txt"; then
   fail "the client reached the server on the fixed port"

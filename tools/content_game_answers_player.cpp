@@ -665,32 +665,43 @@ void SendStageChange(Session& s, const std::shared_ptr<pb::PBTollgateRecordData>
     s.Send(change);
 }
 
-// A serving contest's result: won with two stars and 120 points; the stage's record counts the
-// play and keeps its best stars.
+// A serving contest's result: the sample's cards serve 120 points, a star for each of the stage's
+// star scores they reach (two for the first stages); a stage whose first star asks for more is
+// lost. A won stage's record counts the play and keeps its best stars; a lost one leaves no record.
 void Serve(Session& s, const pb::PBBattleServingREQ& r) {
     s.Key("tollgate_id", r.tollgate_id);
     s.Key("sids", r.sids);
     SamplePlayer& p = s.player();
     const auto* row = s.tables().Find<tt::BATTLE_ARRAY>(r.tollgate_id);
-    auto record = StageRecord(p, r.tollgate_id, true);
-    const bool first = record->times == 0;
-    ++record->times;
-    record->star = std::max(record->star, 2u);
-    record->score = std::max(record->score, 120u);
+    constexpr uint32_t kServed = 120;
+    uint32_t stars = 2;
+    if (row && row->lv1_star_score != 0) {
+        stars = 0;
+        for (uint32_t needed : {row->lv1_star_score, row->lv2_star_score, row->lv3_star_score})
+            if (needed != 0 && needed <= kServed) ++stars;
+    }
     pb::PBBattleServingACK ack;
-    ack.star = 2;
-    ack.score = 120;
-    ack.succeed = true;
-    ack.exp = 10;
-    ack.items = s.Give(StageDrop(s.tables(), row, first));
+    ack.star = stars;
+    ack.score = kServed;
+    ack.succeed = stars > 0;
+    ack.exp = ack.succeed ? 10 : 0;
+    std::shared_ptr<pb::PBTollgateRecordData> record;
+    if (ack.succeed) {
+        record = StageRecord(p, r.tollgate_id, true);
+        const bool first = record->times == 0;
+        ++record->times;
+        record->star = std::max(record->star, stars);
+        record->score = std::max(record->score, kServed);
+        ack.items = s.Give(StageDrop(s.tables(), row, first));
+    }
     for (uint32_t sid : r.sids) {
         auto result = std::make_shared<pb::PBBattleServingData>();
         result->sid = sid;
-        result->score = 120 / static_cast<uint32_t>(r.sids.size());
-        result->exp = 10;
+        result->score = kServed / static_cast<uint32_t>(r.sids.size());
+        result->exp = ack.exp;
         ack.servingDataList.push_back(result);
     }
-    SendStageChange(s, record);
+    if (record) SendStageChange(s, record);
     s.Send(ack);
 }
 

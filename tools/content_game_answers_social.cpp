@@ -348,7 +348,33 @@ void EndOuting(Session& s, const pb::PBEndAccompanyREQ& r) {
     s.Send(ack);
 }
 
-// The closing story's rewards: 10 favour with the event's character and its rewards.
+// The heroine's attribute an attribute type names (82 operate, 84 affinity, 85 cooking, 86
+// eloquence, 87 charm), or none.
+uint32_t* AttributeOf(pb::PBRoleInfoNOTIFY& role, uint32_t type) {
+    switch (type) {
+        case 82: return &role.operation;
+        case 84: return &role.affinity;
+        case 85: return &role.cooking;
+        case 86: return &role.eloquence;
+        case 87: return &role.charm;
+    }
+    return nullptr;
+}
+
+uint32_t LevelOf(const pb::PBRoleInfoNOTIFY& role, uint32_t type) {
+    switch (type) {
+        case 82: return role.operationLevel;
+        case 84: return role.affinityLevel;
+        case 85: return role.cookingLevel;
+        case 86: return role.eloquenceLevel;
+        case 87: return role.charmLevel;
+    }
+    return 0;
+}
+
+// The closing story's rewards: 10 favour with the event's character, its rewards, and the
+// heroine's attribute gains (the new values pushed before the reply, as the client shows the
+// gain from them; the sample gains stay within a level).
 void FinishOuting(Session& s, const pb::PBEndStoryFinishREQ&) {
     SamplePlayer& p = s.player();
     s.Key("event_id", p.outing.event_id);
@@ -358,6 +384,22 @@ void FinishOuting(Session& s, const pb::PBEndStoryFinishREQ&) {
     ack.role_id = event->people;
     ack.favor = 10;
     ack.items = s.Give(GoodsOf(event->reward_exb_type, event->reward_exb_id, event->reward_exb_num));
+    pb::PBPropertyNOTIFY gained;
+    for (size_t i = 0; i < event->host_attr_type.size() && i < event->host_attr_num.size(); ++i) {
+        uint32_t* value = AttributeOf(*p.role, event->host_attr_type[i]);
+        if (!value || event->host_attr_num[i] == 0) continue;
+        *value += event->host_attr_num[i];
+        auto award = std::make_shared<pb::PBPropertyAward>();
+        award->type = event->host_attr_type[i];
+        award->value = event->host_attr_num[i];
+        ack.property_award.push_back(award);
+        auto now = std::make_shared<pb::PBPropertyNOTIFY::Property>();
+        now->type = static_cast<int32_t>(award->type);
+        now->exp = static_cast<int32_t>(*value);
+        now->level = static_cast<int32_t>(LevelOf(*p.role, award->type));
+        gained.property.push_back(now);
+    }
+    if (!gained.property.empty()) s.Send(gained);
     p.outing.status = kChoose;
     p.outing.event_id = 0;
     p.outing.in_history = false;

@@ -126,6 +126,8 @@ SamplePlayer::SamplePlayer() {
     role->coin = 5000;
     role->cash = 1000;
     role->yuanbao = 300;
+    // Bond, the dating chapters' currency.
+    role->jiban = 30;
     role->stamina = std::make_shared<pb::PBResourceData>();
     role->stamina->type = category::kResource;
     role->stamina->id = resource::kStamina;
@@ -749,7 +751,8 @@ std::string Session::RunOrder(const std::string& order) {
     if (words.empty()) return "empty GM order";
     std::string command = words[0];
     std::transform(command.begin(), command.end(), command.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    static const char* const kOrders[] = {"additem", "level", "call", "thread", "mail", "outingtime", "unlockfood"};
+    static const char* const kOrders[] = {"additem",    "level",      "call",       "thread",
+                                          "mail",       "outingtime", "unlockfood", "outingevents"};
     if (std::none_of(std::begin(kOrders), std::end(kOrders), [&](const char* known) { return command == known; }))
         return "unknown GM order \"" + command + "\"";
     std::vector<uint32_t> numbers;
@@ -819,6 +822,16 @@ std::string Session::RunOrder(const std::string& order) {
         status.left_time = numbers[0];
         Send(status);
         return "the outing ends in " + std::to_string(numbers[0]) + " s";
+    }
+    if (command == "outingevents") {
+        // The events the board offers next, as the server would on a day of dates: the client reads
+        // them when the player opens the outings.
+        if (numbers.empty()) return "outingevents: outingevents <event id>...";
+        if (p.outing.status != 1) return "outingevents: an outing is under way";
+        for (uint32_t id : numbers)
+            if (!mTables.Find<tvrtemplate::COMPANYEVENT_ARRAY>(id)) return "outingevents: no event " + std::to_string(id);
+        p.outing.event_list = numbers;
+        return "the board offers " + std::to_string(numbers.size()) + " events";
     }
     if (command == "unlockfood") {
         if (auto wrong = needs(1, "unlockfood <FGROUP row>"); !wrong.empty()) return wrong;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/DrawAuditFixture.h"
 #include "engine/UIFixture.h"
 #include "engine/base/Application.h"
 #include "engine/rendering/Camera.h"
@@ -30,108 +31,7 @@
 
 namespace {
 
-using engine::Color;
-using engine::DrawAudit;
-using engine::GameObject;
-using engine::Rect;
-using engine::Vector2;
-
-const Color kPage{0.95f, 0.92f, 0.85f, 1};  // cream
-const Color kInk{0.15f, 0.1f, 0.08f, 1};    // dark brown
-
-class DrawAuditTest : public uitest::UITest {
-protected:
-    void SetUp() override {
-        UITest::SetUp();
-        canvas = MakeCanvas("View");
-        // A light page under everything: the screen starts black, as dark as the labels.
-        Box(canvas, "Page", {640, 360}, {1280, 720})->GetComponent<engine::Image>()->SetColor(kPage);
-    }
-    engine::Text* Label(GameObject* parent, const std::string& name, Vector2 centre, const std::string& words,
-                        Vector2 size = {300, 60}) {
-        GameObject* go = Box(parent, name, centre, size, false);
-        auto* text = go->AddComponent<engine::Text>();
-        text->SetText(words);
-        text->SetFontSize(30);
-        text->SetColor(Color{0, 0, 0, 1});
-        text->SetAlignment(engine::TextAnchor::MiddleCenter);
-        return text;
-    }
-    engine::Image* Cover(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, float alpha = 1) {
-        auto* image = Box(parent, name, centre, size)->GetComponent<engine::Image>();
-        image->SetColor(Color{0.5f, 0.2f, 0.2f, alpha});
-        return image;
-    }
-    // A picture of w x h texels, opaque but for a transparent middle when `frame` (a border a fifth
-    // of its size), or clear all over when `clear`.
-    std::shared_ptr<engine::Sprite> Picture(int w, int h, bool frame, bool clear = false) {
-        auto texture = engine::Texture2D::Create(w, h, engine::TextureFormat::RGBA32, false);
-        std::vector<Color> texels(static_cast<size_t>(w * h), Color{0.2f, 0.6f, 0.2f, clear ? 0.0f : 1.0f});
-        if (frame)
-            for (int y = h / 5; y < h - h / 5; ++y)
-                for (int x = w / 5; x < w - w / 5; ++x) texels[static_cast<size_t>(y * w + x)].a = 0;
-        texture->SetPixels(texels);
-        texture->Apply();
-        return engine::Sprite::Create(texture, {0, 0, static_cast<float>(w), static_cast<float>(h)}, {0.5f, 0.5f});
-    }
-    // A vertical (or horizontal) list: a scroll view with a masked viewport and a content of
-    // `length` along its axis from the viewport's top (or left) edge.
-    struct List {
-        GameObject* view;
-        GameObject* viewport;
-        GameObject* content;
-    };
-    List MakeList(Vector2 centre, Vector2 size, float length, bool vertical = true) {
-        GameObject* view = Box(canvas, "List", centre, size, false);
-        auto* scroll = view->AddComponent<engine::ScrollRect>();
-        scroll->SetHorizontal(!vertical);
-        scroll->SetVertical(vertical);
-        GameObject* viewport = Box(view, "Viewport", centre, size, false);
-        viewport->AddComponent<engine::RectMask2D>();
-        const Vector2 contentSize = vertical ? Vector2{size.x, length} : Vector2{length, size.y};
-        const Vector2 contentCentre = vertical ? Vector2{centre.x, centre.y + size.y / 2 - length / 2}
-                                               : Vector2{centre.x - size.x / 2 + length / 2, centre.y};
-        GameObject* content = Box(viewport, "Content", contentCentre, contentSize, false);
-        scroll->SetViewport(viewport->rectTransform());
-        scroll->SetContent(content->rectTransform());
-        return {view, viewport, content};
-    }
-    // The box of a text's last glyph on the screen, as the drawing lays it out.
-    static engine::Rect LastGlyph(const engine::Text* text) {
-        for (const engine::CanvasDrawing::ScreenStep& step : engine::CanvasDrawing::ScreenOrder())
-            if (step.graphic == text && !step.glyphs.empty()) return step.glyphs.back().bounds;
-        return {};
-    }
-    DrawAudit::Report Check() {
-        Frames(1);
-        return DrawAudit::Check({canvas});
-    }
-    // The one finding of a report, as "name: why" (the object's own name), or "" for none.
-    static std::string Only(const DrawAudit::Report& r) {
-        if (r.faults.empty()) return "";
-        if (r.faults.size() > 1) return "more than one: " + r.faults[0].path + " (" + r.faults[0].why + "), " + r.faults[1].path;
-        const std::string& path = r.faults[0].path;
-        return path.substr(path.rfind('/') + 1) + ": " + r.faults[0].why;
-    }
-    struct Case {
-        const char* name;
-        std::function<void()> build;
-        const char* why;  // the start of the one finding's "name: why", "" for none
-    };
-    void Run(const std::vector<Case>& cases) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(c.name);
-            TearDown();
-            SetUp();
-            c.build();
-            const std::string got = Only(Check());
-            if (std::string(c.why).empty()) EXPECT_EQ(got, "");
-            else EXPECT_EQ(got.substr(0, std::string(c.why).size()), c.why) << got;
-        }
-    }
-
-    GameObject* canvas = nullptr;
-};
+using namespace drawaudittest;
 
 TEST_F(DrawAuditTest, ATextInPlainSightIsShownAndCounted) {
     Cover(canvas, "Panel", {640, 360}, {600, 200})->SetColor(Color{1, 0.97f, 0.92f, 1});  // drawn before it: behind it
@@ -169,7 +69,7 @@ TEST_F(DrawAuditTest, EachWayOfNotShowingATextIsNamed) {
              group->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
              Label(group, "Name", {640, 360}, "Stamina drink");
          },
-         "Name: alpha: the canvas group of View/Cell is at 0"},
+         "Name: alpha-zero: the canvas group of View/Cell is at 0"},
         {"outside the mask above it",
          [this] {
              GameObject* mask = Box(canvas, "AlphaMask", {200, 200}, {50, 50}, false);
@@ -182,7 +82,7 @@ TEST_F(DrawAuditTest, EachWayOfNotShowingATextIsNamed) {
              Label(canvas, "Level", {640, 360}, "Level 5");
              Cover(canvas, "Frame", {640, 360}, {400, 100});
          },
-         "Level: covered by View/Frame (drawn after it): \"Level 5\" of it hidden"},
+         "Level: covered: covered by View/Frame (drawn after it): \"Level 5\" of it hidden"},
         {"wholly under a picture drawn after it",
          [this] {
              Label(canvas, "Level", {640, 360}, "Level 5");
@@ -190,32 +90,32 @@ TEST_F(DrawAuditTest, EachWayOfNotShowingATextIsNamed) {
              frame->SetSprite(Picture(8, 8, false));
              frame->SetColor(Color{1, 1, 1, 1});
          },
-         "Level: covered by View/Frame (drawn after it)"},
+         "Level: covered: covered by View/Frame (drawn after it)"},
         {"in the colour of what lies under it",
          [this] {
              Cover(canvas, "Panel", {640, 360}, {400, 100})->SetColor(Color{1, 1, 1, 1});
              Label(canvas, "Level", {640, 360}, "Level 5")->SetColor(Color{1, 1, 1, 1});
          },
-         "Level: too little contrast: 1.0:1"},
+         "Level: text-contrast: too little contrast: 1.0:1"},
         {"off the screen",
          [this] { Label(canvas, "Back", {-400, 360}, "Back"); },
-         "Back: off screen"},
+         "Back: off-screen: off screen"},
         {"standing out of the screen's edge",
          [this] { Label(canvas, "Back", {20, 700}, "Back to the lobby", {400, 60}); },
-         "Back: cut at the screen's edge"},
+         "Back: edge-cut: cut at the screen's edge"},
         {"cut by its own rectangle",
          [this] {
              engine::Text* text = Label(canvas, "Notices", {640, 360}, "Notices of the day", {120, 40});
              text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
              text->SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
          },
-         "Notices: cut by its rectangle: \"Notices\" of it shown"},
+         "Notices: text-cut: cut by its rectangle: \"Notices\" of it shown"},
         {"with a word broken across lines",
          [this] {
              engine::Text* text = Label(canvas, "Label", {640, 360}, "Achievements", {150, 200});
              text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
          },
-         "Label: a word broken across lines"},
+         "Label: text-cut: a word broken across lines"},
     });
 }
 
@@ -245,10 +145,9 @@ TEST_F(DrawAuditTest, WhatStillShowsThroughIsNoFault) {
              Cover(canvas, "Catcher", {640, 360}, {400, 100}, 0);
          },
          ""},
-        {"a text a template left empty, or of no colour, under a box",
+        {"a text a template left empty, under a box",
          [this] {
              Box(canvas, "Empty", {640, 360}, {300, 60}, false)->AddComponent<engine::Text>();
-             Label(canvas, "Clear", {640, 360}, "Hidden on purpose")->SetColor(Color{0, 0, 0, 0});
              Cover(canvas, "Panel", {640, 360}, {400, 100});
          },
          ""},
@@ -264,7 +163,7 @@ TEST_F(DrawAuditTest, ALetterUnderATextOrAnOpaqueGraphicDrawnAfterItIsNamed) {
              Label(canvas, "Name", {640, 360}, "Stamina drink");
              Label(canvas, "Price", {650, 362}, "Price 200");
          },
-         "Name: part covered by the text View/Price (drawn after it)"},
+         "Name: covered: part covered by the text View/Price (drawn after it)"},
         {"a box over all of a label but its last letter",
          [this] {
              engine::Text* text = Label(canvas, "Title", {640, 360}, "Daily tasks");
@@ -273,13 +172,13 @@ TEST_F(DrawAuditTest, ALetterUnderATextOrAnOpaqueGraphicDrawnAfterItIsNamed) {
              const Rect last = LastGlyph(text);
              Cover(canvas, "Box", {(440 + last.x) / 2, 360}, {last.x - 440, 80});
          },
-         "Title: part covered by View/Box (drawn after it): \"Daily task\" of it hidden"},
+         "Title: covered: part covered by View/Box (drawn after it): \"Daily task\" of it hidden"},
         {"a badge over one letter",
          [this] {
              Label(canvas, "Count", {640, 360}, "Friends 12");
              Cover(canvas, "Dot", {700, 360}, {16, 24});
          },
-         "Count: part covered by View/Dot (drawn after it)"},
+         "Count: covered: part covered by View/Dot (drawn after it)"},
         {"two texts one above the other",
          [this] {
              Label(canvas, "Name", {640, 400}, "Stamina drink");
@@ -310,7 +209,7 @@ TEST_F(DrawAuditTest, AMaskCutsATextOnlyAlongItsListsAxis) {
              mask->AddComponent<engine::RectMask2D>();
              Label(mask, "Name", {640, 372}, "Stamina drink");
          },
-         "Name: cut by the mask of View/Window"},
+         "Name: masked: cut by the mask of View/Window"},
         {"a label wholly inside a mask",
          [this] {
              GameObject* mask = Box(canvas, "Window", {640, 360}, {400, 100}, false);
@@ -323,7 +222,7 @@ TEST_F(DrawAuditTest, AMaskCutsATextOnlyAlongItsListsAxis) {
              List list = MakeList({640, 360}, {160, 300}, 600);
              Label(list.content, "Row", {640, 480}, "Serve three coffees", {400, 60});
          },
-         "Row: cut across its list's axis by the viewport of View/List/Viewport"},
+         "Row: masked: cut across its list's axis by the viewport of View/List/Viewport"},
         {"a row of a vertical list half scrolled out at its viewport's top",
          [this] {
              List list = MakeList({640, 360}, {500, 300}, 600);
@@ -335,7 +234,7 @@ TEST_F(DrawAuditTest, AMaskCutsATextOnlyAlongItsListsAxis) {
              List list = MakeList({640, 360}, {500, 10}, 1000, false);
              Label(list.content, "Card", {500, 360}, "Bea", {200, 60});
          },
-         "Card: cut across its list's axis by the viewport of View/List/Viewport"},
+         "Card: masked: cut across its list's axis by the viewport of View/List/Viewport"},
     });
 }
 
@@ -350,7 +249,7 @@ TEST_F(DrawAuditTest, ATextStaysOnWhatHoldsIt) {
     Run({
         {"a white label longer than its button, onto the cream page",
          [&] { button("Collect all rewards", Color{0.3f, 0.5f, 0.3f, 1}, 160); },
-         "Text: runs outside View/Button, which holds it"},
+         "Text: spill: runs outside View/Button, which holds it"},
         {"a label within its button",
          [&] { button("Collect", Color{0.3f, 0.5f, 0.3f, 1}, 200); },
          ""},
@@ -379,13 +278,13 @@ TEST_F(DrawAuditTest, ATextTooFaintForWhatLiesUnderItIsNamed) {
              const float off = 18.0f / 255;
              Label(canvas, "Hint", {640, 360}, "Tap to continue")->SetColor(Color{kPage.r - off, kPage.g - off, kPage.b - off, 1});
          },
-         "Hint: too little contrast: 1."},
+         "Hint: text-contrast: too little contrast: 1."},
         {"grey on brown",
          [this] {
              Cover(canvas, "Floor", {640, 360}, {600, 200})->SetColor(Color{0.3f, 0.2f, 0.15f, 1});
              Label(canvas, "Status", {640, 360}, "Connecting...")->SetColor(Color{0.35f, 0.3f, 0.28f, 1});
          },
-         "Status: too little contrast"},
+         "Status: text-contrast: too little contrast"},
         {"a dark label on the page",
          [this] { Label(canvas, "Hint", {640, 360}, "Tap to continue")->SetColor(kInk); },
          ""},
@@ -396,16 +295,32 @@ TEST_F(DrawAuditTest, ATextTooFaintForWhatLiesUnderItIsNamed) {
              Cover(canvas, "Button", {640, 360}, {400, 80})->SetColor(Color{0.94f, 0.72f, 0.66f, 1});
              Label(canvas, "Text", {640, 360}, "Collect")->SetColor(Color{1, 1, 1, 1});
          },
-         "Text: too little contrast: 1.7:1"},
+         "Text: text-contrast: too little contrast: 1.7:1"},
+        // White on an orange of 2.97:1: short of 3:1 by its colours.
         {"a white label on an orange button",
          [this] {
              Cover(canvas, "Button", {640, 360}, {400, 80})->SetColor(Color{0.89f, 0.47f, 0.33f, 1});
              Label(canvas, "Text", {640, 360}, "Collect")->SetColor(Color{1, 1, 1, 1});
          },
+         "Text: text-contrast: too little contrast: 2."},
+        {"a white label on a deep orange button",
+         [this] {
+             Cover(canvas, "Button", {640, 360}, {400, 80})->SetColor(Color{0.8f, 0.38f, 0.25f, 1});
+             Label(canvas, "Text", {640, 360}, "Collect")->SetColor(Color{1, 1, 1, 1});
+         },
          ""},
-        {"a small white label on a green button",
+        // White on #8DB580, 2.2:1 by its colours: a label a player strains to read.
+        {"a small white label on a pale green button",
          [this] {
              Cover(canvas, "Button", {640, 360}, {160, 60})->SetColor(Color{0x8D / 255.0f, 0xB5 / 255.0f, 0x80 / 255.0f, 1});
+             engine::Text* text = Label(canvas, "Text", {640, 360}, "Collect", {160, 60});
+             text->SetColor(Color{1, 1, 1, 1});
+             text->SetFontSize(22);
+         },
+         "Text: text-contrast: too little contrast: 2."},
+        {"a small white label on a sage button",
+         [this] {
+             Cover(canvas, "Button", {640, 360}, {160, 60})->SetColor(Color{0x5E / 255.0f, 0x8F / 255.0f, 0x50 / 255.0f, 1});
              engine::Text* text = Label(canvas, "Text", {640, 360}, "Collect", {160, 60});
              text->SetColor(Color{1, 1, 1, 1});
              text->SetFontSize(22);
@@ -427,9 +342,11 @@ TEST_F(DrawAuditTest, ATextTooFaintForWhatLiesUnderItIsNamed) {
 // few pixels wide that falls between pixels paints its edges in part, and where it falls moves with
 // the size the screen gives the label (the median of the "r" of a label at 30 pixels: 1.8:1 for a 2.2:1
 // pair), while the player reads the same label in the same colours at every size. (A stroke
-// thinner than a pixel paints none wholly: it is as faint as it looks.)
+// thinner than a pixel paints none wholly: it is as faint as it looks.) So a pair a little above
+// 3:1 passes at every size and place, and one a little below fails at each.
 TEST_F(DrawAuditTest, ATextsContrastIsItsStrokesColourWhereverTheyFallOnThePixels) {
-    const Color green{0x8D / 255.0f, 0xB5 / 255.0f, 0x80 / 255.0f, 1};  // 2.2:1 under a near-white label
+    const Color green{0x5E / 255.0f, 0x8F / 255.0f, 0x50 / 255.0f, 1};  // 3.5:1 under a near-white label
+    const Color pale{0x82 / 255.0f, 0xAA / 255.0f, 0x74 / 255.0f, 1};   // 2.5:1 under it
     const Color pink{0.96f, 0.78f, 0.8f, 1};                             // 1.3:1 under it
     const Color label{0.98f, 0.97f, 0.96f, 1};
     for (float offset : {0.0f, 0.25f, 0.5f, 0.75f})
@@ -443,7 +360,9 @@ TEST_F(DrawAuditTest, ATextsContrastIsItsStrokesColourWhereverTheyFallOnThePixel
                     text->SetColor(label);
                 };
             };
-            Run({{"near-white on green", on(green), ""}, {"near-white on pale pink", on(pink), "Text: too little contrast: 1."}});
+            Run({{"near-white on green", on(green), ""},
+                 {"near-white on pale green", on(pale), "Text: text-contrast: too little contrast: 2."},
+                 {"near-white on pale pink", on(pink), "Text: text-contrast: too little contrast: 1."}});
         }
 }
 
@@ -463,20 +382,20 @@ TEST_F(DrawAuditTest, ScrolledOutIsOnlyAlongTheListsAxisAndWithinItsReach) {
              List list = MakeList({640, 360}, {500, 300}, 300);
              Label(list.content, "Row9", {640, -100}, "Past the end");
          },
-         "Row9: beyond its list's reach: no scrolling brings it"},
+         "Row9: reach: beyond its list's reach: no scrolling brings it"},
         {"beside the viewport, across a vertical list's axis",
          [this] {
              List list = MakeList({640, 360}, {300, 300}, 900);
              Label(list.content, "Row", {1000, 450}, "Aside", {200, 60});
          },
-         "Row: outside the viewport of View/List/Viewport across its list's axis"},
+         "Row: masked: outside the viewport of View/List/Viewport across its list's axis"},
         {"in a viewport moved off the screen",
          [this] {
              List list = MakeList({640, 360}, {500, 300}, 900);
              Label(list.content, "Post", {640, 450}, "The only post");
              list.view->rectTransform()->SetAnchoredPosition(list.view->rectTransform()->anchoredPosition() + Vector2{-900, 0});
          },
-         "Post: off screen"},
+         "Post: off-screen: off screen"},
     });
     // Counted, in a list without a mask too: the content beyond the screen along its axis.
     TearDown();
@@ -516,8 +435,8 @@ TEST_F(DrawAuditTest, ARowThatSlidesSidewaysInAListShowsWhatWaitsBesideItWithinI
     Run({
         {"a row that slides far enough to bring it in", [&] { row(true, 600); }, ""},
         {"a row that does not slide", [&] { row(false, 600); },
-         "Remove: outside the viewport of View/List/Viewport across its list's axis"},
-        {"a row that slides, but not so far", [&] { row(true, 520); }, "Remove: beyond its list's reach"},
+         "Remove: masked: outside the viewport of View/List/Viewport across its list's axis"},
+        {"a row that slides, but not so far", [&] { row(true, 520); }, "Remove: reach: beyond its list's reach"},
     });
     // Counted as scrolled out, as a list's rows below its fold are.
     TearDown();
@@ -535,7 +454,7 @@ TEST_F(DrawAuditTest, AListWhoseViewportShowsLessThanOneCellIsNamed) {
         }
     };
     Run({
-        {"a viewport cut to a strip", [&] { tasks(60); }, "List: its viewport (600x60) shows less than one of its cells (560x110)"},
+        {"a viewport cut to a strip", [&] { tasks(60); }, "List: list-strip: its viewport (600x60) shows less than one of its cells (560x110)"},
         {"a viewport of two tasks", [&] { tasks(250); }, ""},
     });
 }
@@ -543,11 +462,11 @@ TEST_F(DrawAuditTest, AListWhoseViewportShowsLessThanOneCellIsNamed) {
 TEST_F(DrawAuditTest, ASliderAndAToggleShowTheirState) {
     auto slider = [this](bool fill, bool handle, float value) {
         GameObject* bar = Box(canvas, "Volume", {640, 360}, {400, 30});
-        bar->GetComponent<engine::Image>()->SetColor(Color{0.6f, 0.55f, 0.5f, 1});
+        bar->GetComponent<engine::Image>()->SetColor(Color{0.35f, 0.25f, 0.2f, 1});
         auto* s = bar->AddComponent<engine::Slider>();
         if (fill) {
             GameObject* area = Box(bar, "Fill", {640, 360}, {400, 30});
-            area->GetComponent<engine::Image>()->SetColor(Color{0.9f, 0.6f, 0.2f, 1});
+            area->GetComponent<engine::Image>()->SetColor(Color{0.75f, 0.4f, 0.1f, 1});
             s->SetFillRect(area->rectTransform());
         }
         if (handle) s->SetHandleRect(Box(bar, "Handle", {640, 360}, {30, 40})->rectTransform());
@@ -555,7 +474,7 @@ TEST_F(DrawAuditTest, ASliderAndAToggleShowTheirState) {
     };
     auto toggle = [this](const char* name, Vector2 at, bool on, bool check, engine::ToggleGroup* group = nullptr) {
         GameObject* go = Box(canvas, name, at, {120, 60});
-        go->GetComponent<engine::Image>()->SetColor(Color{0.4f, 0.7f, 0.4f, 1});
+        go->GetComponent<engine::Image>()->SetColor(Color{0.25f, 0.45f, 0.25f, 1});
         auto* t = go->AddComponent<engine::Toggle>();
         t->SetToggleTransition(engine::Toggle::ToggleTransition::None);
         if (check) {
@@ -569,18 +488,18 @@ TEST_F(DrawAuditTest, ASliderAndAToggleShowTheirState) {
     };
     Run({
         {"a slider with neither fill nor handle", [&] { slider(false, false, 0.8f); },
-         "Volume: its value (0.8) cannot be seen: it has neither fill nor handle"},
+         "Volume: slider-state: its value (0.8) cannot be seen: it has neither fill nor handle"},
         {"a slider whose fill is inactive", [&] {
              slider(true, false, 0.5f);
              GameObject* fill = canvas->GetComponentInChildren<engine::Slider>()->fillRect()->gameObject();
              fill->SetActive(false);
          },
-         "Volume: its value (0.5) cannot be seen: neither its fill nor its handle is drawn"},
+         "Volume: slider-state: its value (0.5) cannot be seen: neither its fill nor its handle is drawn"},
         {"a slider with its fill", [&] { slider(true, false, 0.3f); }, ""},
         {"a slider at its start with its fill", [&] { slider(true, false, 0); }, ""},
         {"a slider with its handle alone", [&] { slider(false, true, 0.5f); }, ""},
         {"a switch with no check graphic", [&] { toggle("Mute", {640, 360}, false, false); },
-         "Mute: off, with no check graphic and no toggle beside it in the other state"},
+         "Mute: toggle-state: off, with no check graphic and no toggle beside it in the other state"},
         {"a switch on with its check graphic", [&] { toggle("Mute", {640, 360}, true, true); }, ""},
         {"a switch off with its check graphic", [&] { toggle("Mute", {640, 360}, false, true); }, ""},
         {"a switch turned off, its check graphic faded out",
@@ -600,24 +519,24 @@ TEST_F(DrawAuditTest, ASliderAndAToggleShowTheirState) {
              badge->GetComponent<engine::Image>()->CrossFadeAlpha(0, 0, true);
              t->SetIsOn(true);
          },
-         "Badge: alpha: drawn at 0"},
+         "Badge: alpha-zero: drawn at 0"},
         {"a switch on whose check graphic is not drawn",
          [&] { toggle("Mute", {640, 360}, true, true)->graphic()->gameObject()->SetActive(false); },
-         "Mute: on, but its check graphic View/Mute/Check is not drawn"},
+         "Mute: toggle-state: on, but its check graphic View/Mute/Check is not drawn"},
         {"two tabs, the chosen one looking as the other",
          [&] {
              auto* group = Box(canvas, "Tabs", {640, 360}, {400, 100}, false)->AddComponent<engine::ToggleGroup>();
              toggle("Tab0", {560, 360}, true, false, group);
              toggle("Tab1", {720, 360}, false, false, group);
          },
-         "Tab0: on, and it looks as View/Tab1, which is off"},
+         "Tab0: toggle-group: chosen, and it looks as the others (View/Tab1, off)"},
         {"the one tab of a group that keeps one on",
          [&] { toggle("Tab0", {560, 360}, true, false, Box(canvas, "Tabs", {640, 360}, {400, 100}, false)->AddComponent<engine::ToggleGroup>()); },
          ""},
         {"two tabs, the chosen one lit",
          [&] {
              auto* group = Box(canvas, "Tabs", {640, 360}, {400, 100}, false)->AddComponent<engine::ToggleGroup>();
-             toggle("Tab0", {560, 360}, true, false, group)->GetComponent<engine::Image>()->SetColor(Color{0.9f, 0.8f, 0.3f, 1});
+             toggle("Tab0", {560, 360}, true, false, group)->GetComponent<engine::Image>()->SetColor(Color{0.7f, 0.45f, 0.05f, 1});
              toggle("Tab1", {720, 360}, false, false, group);
          },
          ""},
@@ -631,9 +550,9 @@ TEST_F(DrawAuditTest, AnImageLaidOutToNothingOrAPictureOfNothingIsNamed) {
         image->SetSprite(std::move(sprite));
     };
     Run({
-        {"an avatar laid out to 0 x 0", [&] { picture({0, 0}, Picture(8, 8, false)); }, "Avatar: laid out to nothing (0x0)"},
+        {"an avatar laid out to 0 x 0", [&] { picture({0, 0}, Picture(8, 8, false)); }, "Avatar: not-drawn: laid out to nothing (0x0)"},
         {"an avatar whose texels are all clear", [&] { picture({100, 100}, Picture(16, 16, false, true)); },
-         "Avatar: a picture with nothing opaque"},
+         "Avatar: nothing-opaque: a picture with nothing opaque"},
         {"an avatar's frame, opaque at its border", [&] { picture({100, 100}, Picture(100, 100, true)); }, ""},
         {"a bar's fill at nothing along its length", [&] { picture({0, 30}, Picture(8, 8, false)); }, ""},
         // A view folds a list away by shrinking it to nothing: its backing, button and label go
@@ -666,7 +585,7 @@ TEST_F(DrawAuditTest, AnImageLaidOutToNothingOrAPictureOfNothingIsNamed) {
     EXPECT_EQ(DrawAudit::WhyNotShown(backing->gameObject()), "");
     list->transform()->SetLocalScale({0, 0, 0});
     Frames(1);
-    EXPECT_EQ(DrawAudit::WhyNotShown(backing->gameObject()).rfind("scaled to nothing by ", 0), 0u) << DrawAudit::WhyNotShown(backing->gameObject());
+    EXPECT_EQ(DrawAudit::WhyNotShown(backing->gameObject()).rfind("folded away by ", 0), 0u) << DrawAudit::WhyNotShown(backing->gameObject());
     // A picture of nothing is the placeholder a view shows until its data is in.
     TearDown();
     SetUp();
@@ -718,16 +637,16 @@ TEST_F(DrawAuditTest, AViewUnderAPopUpIsCheckedWhereItShows) {
     Label(popup, "Question", {640, 360}, "Buy 60 stamina?")->SetColor(kInk);
     Frames(1);
     const DrawAudit::Report r = DrawAudit::Check({lobby, popup});
-    ASSERT_EQ(r.faults.size(), 1u) << r.faults[0].path << ": " << r.faults[0].why;
+    ASSERT_EQ(r.faults.size(), 1u) << r.faults[0].path << ": " << r.faults[0].detail;
     EXPECT_EQ(r.faults[0].path, "View/Lobby/Covered");
     EXPECT_EQ(r.faults[0].root, lobby);
-    EXPECT_EQ(r.underViews, 2) << "the lobby's title under the backdrop, its stages under the panel";
+    EXPECT_EQ(r.underViews, 1) << "its stages under the panel (its title reads through the backdrop, and is judged)";
     EXPECT_EQ(r.texts, 5);
     // Checked alone, the lobby's label under the pop-up's panel is covered.
     const DrawAudit::Report alone = DrawAudit::Check({lobby});
     EXPECT_EQ(alone.underViews, 0);
     ASSERT_EQ(alone.faults.size(), 2u);
-    EXPECT_EQ(alone.faults[0].path + ": " + alone.faults[0].why.substr(0, 27), "View/Lobby/Hidden: covered by View/Popup/Panel");
+    EXPECT_EQ(alone.faults[0].path + ": " + alone.faults[0].detail.substr(0, 27), "View/Lobby/Hidden: covered by View/Popup/Panel");
 }
 
 TEST_F(DrawAuditTest, ACarouselsPageWaitingBesideTheShownOneIsScrolledOut) {
@@ -744,7 +663,7 @@ TEST_F(DrawAuditTest, ACarouselsPageWaitingBesideTheShownOneIsScrolledOut) {
     EXPECT_EQ(beside.scrolledOut, 1);
     // Two pages away no move brings it in.
     waiting->rectTransform()->SetAnchoredPosition(waiting->rectTransform()->anchoredPosition() + Vector2{1280, 0});
-    EXPECT_EQ(Only(Check()).substr(0, 42), "Title: off screen, beyond the reach of the");
+    EXPECT_EQ(Only(Check()).substr(0, 49), "Title: reach: off screen, beyond the reach of the");
     // Masked by the strip's window, beside it again: counted as well.
     waiting->rectTransform()->SetAnchoredPosition(waiting->rectTransform()->anchoredPosition() + Vector2{-1280, 0});
     strip->AddComponent<engine::RectMask2D>();
@@ -779,7 +698,7 @@ TEST_F(DrawAuditTest, APictureWhollyCoveredIsNamedAndAPlainBoxIsNotAPicture) {
     Cover(canvas, "Panel", {640, 360}, {300, 300});
     const DrawAudit::Report r = Check();
     EXPECT_EQ(r.pictures, 1);
-    EXPECT_EQ(Only(r), "Icon: covered by View/Panel (drawn after it)");
+    EXPECT_EQ(Only(r), "Icon: covered: covered by View/Panel (drawn after it)");
 }
 
 TEST_F(DrawAuditTest, ALaterCameraThatClearsItsViewHidesWhatCameBefore) {
@@ -795,7 +714,7 @@ TEST_F(DrawAuditTest, ALaterCameraThatClearsItsViewHidesWhatCameBefore) {
     uiCamera->SetDepth(0);
     camera->SetDepth(5);
     canvas->GetComponent<engine::Canvas>()->SetWorldCamera(uiCamera);
-    EXPECT_EQ(Only(Check()), "Lobby: covered by the clear of camera MapCamera (drawn after it): \"Lobby button\" of it hidden");
+    EXPECT_EQ(Only(Check()), "Lobby: covered: covered by the clear of camera MapCamera (drawn after it): \"Lobby button\" of it hidden");
 }
 
 // The check reads the drawing's own steps: what a camera leaves out (beyond its viewport, or not
@@ -809,9 +728,9 @@ TEST_F(DrawAuditTest, WhatTheCamerasDrawingLeavesOutIsNamed) {
     canvas->GetComponent<engine::Canvas>()->SetWorldCamera(camera);
     engine::Text* text = Label(canvas, "Right", {960, 360}, "On the right");
     text->SetColor(kInk);
-    EXPECT_EQ(Only(Check()), "Right: outside the viewport of camera UICamera");
+    EXPECT_EQ(Only(Check()), "Right: masked: outside the viewport of camera UICamera");
     text->rectTransform()->SetAnchoredPosition(text->rectTransform()->anchoredPosition() + Vector2{-320, 0});
-    EXPECT_EQ(Only(Check()), "Right: cut by the viewport of camera UICamera");
+    EXPECT_EQ(Only(Check()), "Right: masked: cut by the viewport of camera UICamera");
     text->rectTransform()->SetAnchoredPosition(text->rectTransform()->anchoredPosition() + Vector2{-320, 0});
     EXPECT_EQ(Only(Check()), "");
 
@@ -841,7 +760,8 @@ TEST_F(DrawAuditTest, WhatTheCamerasDrawingLeavesOutIsNamed) {
     Frames(1);
     const DrawAudit::Report r = DrawAudit::Check({world});
     ASSERT_EQ(r.faults.size(), 1u);
-    EXPECT_EQ(r.faults[0].why.substr(0, 37), "part behind the near plane of camera ");
+    EXPECT_EQ(r.faults[0].rule, DrawAudit::Rule::NotDrawn);
+    EXPECT_EQ(r.faults[0].detail.substr(0, 37), "part behind the near plane of camera ");
 }
 
 TEST_F(DrawAuditTest, WhatIsDrawnOverAPartIsNamedFromTheDrawing) {

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/SceneDump.h"
 #include "engine/UIFixture.h"
 #include "engine/animation/Animation.h"
@@ -11,6 +12,7 @@
 #include "engine/assets/AssetLoaders.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/SceneManager.h"
 #include "engine/assets/Template.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/rendering/Camera.h"
@@ -19,6 +21,7 @@
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -49,6 +52,8 @@ protected:
         Write("ui/photo.png", png + std::string(16, '\0'));
         Write("ui/raw.bin", "raw bytes");
         Write("ui/broken.json", R"({"width": 64, "height": "tall"})");
+        Write("scenes/room.json", R"({"roots": [{"name": "Room", "rect": {},
+            "children": [{"name": "Wall", "rect": {}, "components": [{"type": "Image", "fields": {"sprite": 10}}]}]}]})");
         Write("manifest.json", R"({"assets": [
             {"id": 10, "type": "sprite", "file": "ui/frame.json"},
             {"id": 11, "type": "material", "file": "ui/gray.json"},
@@ -56,7 +61,8 @@ protected:
             {"id": 13, "type": "audioClip", "file": "audio/click.json"},
             {"id": 14, "type": "texture", "file": "ui/photo.png"},
             {"id": 15, "type": "sprite", "file": "ui/raw.bin"},
-            {"id": 16, "type": "sprite", "file": "ui/broken.json"}]})");
+            {"id": 16, "type": "sprite", "file": "ui/broken.json"},
+            {"id": 17, "type": "scene", "file": "scenes/room.json", "path": "assets/scenes/room.unity"}]})");
     }
     void Write(const std::string& name, const std::string& text) {
         std::filesystem::path p = std::filesystem::path(mPackaged) / "Assets" / name;
@@ -146,6 +152,40 @@ TEST_F(UITemplates, ATemplateHoldsTheSpritesAndMaterialsItNamesUntilItIsUnloaded
     engine::Template::Unload(tmpl);
     EXPECT_FALSE(sprite->IsAlive()) << "the last hold went with the template";
     EXPECT_EQ(copied->activeSprite(), nullptr) << "an instance left behind shows no sprite";
+}
+
+// A scene's objects are its file's own, not copies of a template that is unloaded after: what its
+// fields hold goes back with the scene, however often it is loaded again, and stays while a root of
+// it is kept across loads.
+TEST_F(UITemplates, AScenesAssetsAreGivenBackWhenItIsUnloadedOrReplaced) {
+    const engine::AssetEntry* room = AssetStore::Manifest().FindById(17);
+    ASSERT_NE(room, nullptr);
+    auto load = [&](engine::LoadSceneMode mode) -> std::shared_ptr<engine::Sprite> {
+        auto op = engine::SceneManager::LoadSceneAsync(*room, mode);
+        Frames(1);
+        EXPECT_TRUE(op->isDone() && op->error().empty());
+        GameObject* wall = GameObject::Find("Room/Wall");
+        EXPECT_NE(wall, nullptr);
+        return wall ? wall->GetComponent<engine::Image>()->sprite() : nullptr;
+    };
+    for (int round = 0; round < 3; ++round) {
+        std::shared_ptr<engine::Sprite> sprite = load(engine::LoadSceneMode::Additive);
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(AssetStore::HoldCount(sprite.get()), 1) << "round " << round;
+        EXPECT_TRUE(engine::SceneManager::UnloadScene(engine::SceneManager::GetSceneByName("room")));
+        EXPECT_FALSE(sprite->IsAlive()) << "round " << round << ": the scene's hold went with it";
+    }
+
+    std::shared_ptr<engine::Sprite> first = load(engine::LoadSceneMode::Additive);
+    std::shared_ptr<engine::Sprite> again = load(engine::LoadSceneMode::Single);
+    EXPECT_EQ(again, first) << "one loaded sprite";
+    EXPECT_EQ(AssetStore::HoldCount(again.get()), 1) << "the replaced scene's hold went, the new one's stays";
+
+    engine::DontDestroyOnLoad(GameObject::Find("Room"));
+    engine::Engine::LoadEmptyScene();
+    ASSERT_NE(GameObject::Find("Room/Wall"), nullptr);
+    EXPECT_TRUE(again->IsAlive()) << "a root kept across loads keeps what its scene holds";
+    EXPECT_EQ(AssetStore::HoldCount(again.get()), 1);
 }
 
 TEST_F(UITemplates, AssetFieldsThatCannotBeMetFailTheLoadNamingTheField) {

@@ -37,7 +37,7 @@ protected:
         for (const engine::DrawAudit::Finding& f : r.faults)
             for (const engine::Transform* t = f.object ? f.object->transform() : nullptr; t; t = t->parent())
                 if (t == go->transform()) {
-                    out.push_back(f.path + ": " + f.why);
+                    out.push_back(f.path + ": " + f.detail);
                     break;
                 }
         return out;

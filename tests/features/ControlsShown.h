@@ -17,8 +17,10 @@ namespace featuretest {
 inline std::vector<std::string> ControlsWithoutState(engine::GameObject* view) {
     std::vector<std::string> out;
     if (!view) return {"no view"};
+    using Rule = engine::DrawAudit::Rule;
     for (const engine::DrawAudit::Finding& f : engine::DrawAudit::Check({view}).faults)
-        if (f.what == "slider" || f.what == "toggle") out.push_back(f.path + ": " + f.what + ": " + f.why);
+        if (f.rule == Rule::SliderState || f.rule == Rule::ToggleState || f.rule == Rule::ToggleGroup)
+            out.push_back(f.path + ": " + engine::DrawAudit::RuleName(f.rule) + ": " + f.detail);
     return out;
 }
 

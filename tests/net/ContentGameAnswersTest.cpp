@@ -650,9 +650,9 @@ TEST_F(ContentGameAnswers, ACallIsPushedAnsweredAndCompleted) {
 
 // ---------------------------------------------------------------- outings
 
-// Event 1 (no dress-up) sets out for 10 spirit, its opening story ends, the outing runs 60 s
-// (finished at once for 10 cash here), the closing story pays its rewards; out of order, each
-// step is refused.
+// Event 1 (no dress-up) sets out for 10 spirit, its opening story ends, the outing runs ten
+// minutes (finished at once for 10 cash here), the closing story pays its rewards; out of order,
+// each step is refused.
 TEST_F(ContentGameAnswers, AnOutingRunsFromItsSetOutToItsRewards) {
     pb::PBGetAccompanyInfoREQ info;
     info.reqfrom = 1;
@@ -673,7 +673,7 @@ TEST_F(ContentGameAnswers, AnOutingRunsFromItsSetOutToItsRewards) {
 
     auto entered = Ask<pb::PBEnterAccompanyACK>(pb::PBEnterAccompanyREQ());
     ASSERT_TRUE(entered);
-    EXPECT_EQ(entered->left_time, 60u);
+    EXPECT_EQ(entered->left_time, 600u);
     // The countdown has not run out yet: the clocks disagree.
     pb::PBEndAccompanyREQ end;
     end.finish_way = 2;
@@ -705,6 +705,56 @@ TEST_F(ContentGameAnswers, AnOutingRunsFromItsSetOutToItsRewards) {
     auto stray = Ask<pb::PBEndAccompanyACK>(end);
     ASSERT_TRUE(stray);
     EXPECT_EQ(std::make_tuple(stray->result, stray->status), std::make_tuple(3u, 1u));
+}
+
+// Tea with Bea, a role event: its end tells the heroine's new attribute values before the reply,
+// which awards each gain; no other attribute is awarded.
+TEST_F(ContentGameAnswers, ARoleEventsEndGrowsTheHeroinesAttributes) {
+    pb::PBAccompanySetoutREQ setOut;
+    setOut.event_id = 2;
+    ASSERT_TRUE(Ask<pb::PBAccompanySetoutACK>(setOut));
+    ASSERT_TRUE(Ask<pb::PBEnterAccompanyACK>(pb::PBEnterAccompanyREQ()));
+    std::vector<Received> pushes;
+    EXPECT_EQ(Order("outingtime 0", &pushes), "the outing ends in 0 s");
+    pb::PBEndAccompanyREQ end;
+    end.finish_way = 2;
+    ASSERT_TRUE(Ask<pb::PBEndAccompanyACK>(end));
+    auto rewards = Ask<pb::PBEndStoryFinishACK>(pb::PBEndStoryFinishREQ(), &pushes);
+    ASSERT_TRUE(rewards);
+    EXPECT_EQ(rewards->role_id, 71u) << "Bea's favour";
+    ASSERT_EQ(rewards->property_award.size(), 2u);
+    EXPECT_EQ(std::make_tuple(rewards->property_award[0]->type, rewards->property_award[0]->value), std::make_tuple(84u, 30u));
+    EXPECT_EQ(std::make_tuple(rewards->property_award[1]->type, rewards->property_award[1]->value), std::make_tuple(86u, 20u));
+    const auto role = StartUp<pb::PBRoleInfoNOTIFY>();
+    std::shared_ptr<pb::PBPropertyNOTIFY> told;
+    for (const Received& push : pushes)
+        if (auto notify = push.As<pb::PBPropertyNOTIFY>()) told = notify;
+    ASSERT_TRUE(told);
+    ASSERT_EQ(told->property.size(), 2u);
+    EXPECT_EQ(std::make_tuple(told->property[0]->type, told->property[0]->exp, told->property[0]->level),
+              std::make_tuple(84, static_cast<int32_t>(role->affinity + 30), static_cast<int32_t>(role->affinityLevel)));
+    EXPECT_EQ(std::make_tuple(told->property[1]->type, told->property[1]->exp),
+              std::make_tuple(86, static_cast<int32_t>(role->eloquence + 20)));
+}
+
+// The GM order sets the events the board offers next: dates make a day of dates; an unknown
+// event, a missing list or an outing under way are refused, the offer unchanged.
+TEST_F(ContentGameAnswers, TheBoardOffersTheEventsTheGMOrderNames) {
+    EXPECT_EQ(Order("outingevents"), "outingevents: outingevents <event id>...");
+    EXPECT_EQ(Order("outingevents 3 99"), "outingevents: no event 99");
+    EXPECT_EQ(Order("outingevents 3 4"), "the board offers 2 events");
+    pb::PBGetAccompanyInfoREQ info;
+    auto board = Ask<pb::PBGetAccompanyInfoACK>(info);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->event_list, (std::vector<uint32_t>{3, 4}));
+    pb::PBAccompanySetoutREQ setOut;
+    setOut.event_id = 4;
+    auto out = Ask<pb::PBAccompanySetoutACK>(setOut);
+    ASSERT_TRUE(out);
+    EXPECT_EQ(Order("outingevents 1 2"), "outingevents: an outing is under way");
+    board = Ask<pb::PBGetAccompanyInfoACK>(info);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->event_list, (std::vector<uint32_t>{3, 4}));
 }
 
 // ---------------------------------------------------------------- friends
@@ -1001,6 +1051,31 @@ TEST_F(ContentGameAnswers, StagesOpenInOrderAndQuickFinishesNeedThreeStars) {
     EXPECT_FALSE(Ask<pb::PBChapterRewardACK>(chest));
     chest.index = 2;
     EXPECT_FALSE(Ask<pb::PBChapterRewardACK>(chest));
+}
+
+// The cards serve 120 points: stage 103 asks 130 for its first star and is lost, with no stars,
+// no drop and no record of it; the stage after it stays locked.
+TEST_F(ContentGameAnswers, AStageWhoseFirstStarAsksMoreThanTheCardsServeIsLost) {
+    pb::PBBattleStoryREQ story;
+    story.tollgate_id = 102;
+    ASSERT_TRUE(Ask<pb::PBBattleStoryACK>(story));
+    pb::PBTollgateRequestREQ enter;
+    enter.tollgate_id = 103;
+    ASSERT_TRUE(Ask<pb::PBTollgateRequestACK>(enter));
+    pb::PBBattleServingREQ serving;
+    serving.tollgate_id = 103;
+    serving.sids = {9001};
+    std::vector<Received> pushes;
+    auto verdict = Ask<pb::PBBattleServingACK>(serving, &pushes);
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(std::make_tuple(verdict->star, verdict->score, verdict->succeed, verdict->exp), std::make_tuple(0u, 120u, false, 0u));
+    EXPECT_TRUE(verdict->items.empty());
+    for (const Received& push : pushes) EXPECT_NE(push.name, "PBTollgateRecordModifyNOTIFY");
+    auto records = Ask<pb::PBTollgateRecordACK>(pb::PBTollgateRecordREQ());
+    ASSERT_TRUE(records);
+    for (const auto& record : records->tollgates) EXPECT_NE(record->id, 103u);
+    enter.tollgate_id = 201;
+    EXPECT_FALSE(Ask<pb::PBTollgateRequestACK>(enter)) << "chapter 2 waits for the lunch rush";
 }
 
 // ---------------------------------------------------------------- the cafe

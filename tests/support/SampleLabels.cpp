@@ -14,6 +14,8 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70962, "Her name"}, {70963, "Random"},
         // The companion album's progress captions.
         {70901, "Next reward"}, {70902, "All rewards claimed"},
+        // The outings, dating and the story.
+        {70910, "The heroine grew"}, {70911, "Not this time"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},
         {70005, "Ready to develop"}, {70006, "Highest level"}, {70007, "Cafe level"}, {70008, "Unlock"},
         {70009, "Upgrade"}, {70010, "Back"}, {70011, "Min"}, {70012, "Max"}, {70013, "Speed up"}, {70014, "All"},

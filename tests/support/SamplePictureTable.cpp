@@ -149,6 +149,7 @@ std::vector<SamplePicture> MakePictureTable() {
         {"ui/icons/avatar_2.png", 120, 120, 0x8FB8E0FF, TableShape::Circle, "C", 0xFFFFFFFF},
         {"ui/icons/avatar_3.png", 120, 120, 0xA0D0A0FF, TableShape::Circle, "S", 0xFFFFFFFF},
         {"ui/icons/avatar_4.png", 120, 120, 0xB8A0E0FF, TableShape::Circle, "L", 0xFFFFFFFF},
+        {"ui/icons/avatar_bea.png", 120, 120, 0xE8A25CFF, TableShape::Circle, "B", 0xFFFFFFFF},
         {"ui/icons/avatar_frame_1.png", 130, 130, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
         {"ui/cards/prop_colour_small.png", 40, 40, 0x840044FF, TableShape::Circle, "C", 0xFFFFFFFF},
         {"ui/cards/prop_colour_big.png", 80, 80, 0x840044FF, TableShape::Circle, "C", 0xFFFFFFFF},

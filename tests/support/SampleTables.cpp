@@ -115,9 +115,9 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{2, 44u}, {3, "uiquickbattleuseitemmsgbox"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10044u}});
     // The serving battle's root view; it preloads the battle root (asset 95).
     tables.Table("uiconfig.bytes").AddRow({{2, 1681u}, {3, "ui_battle"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 11681u}});
-    // The serving screen, the star balance over it and the verdict.
+    // The serving screen, the star balance over it (under the battle's story) and the verdict.
     tables.Table("uiconfig.bytes").AddRow({{2, 1682u}, {3, "uistage_serving"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 11682u}});
-    tables.Table("uiconfig.bytes").AddRow({{2, 1683u}, {3, "UIStage_Auncel"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11683u}});
+    tables.Table("uiconfig.bytes").AddRow({{2, 1683u}, {3, "UIStage_Auncel"}, {5, 200u}, {6, 4u}, {7, 1u}, {8, 11683u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 1684u}, {3, "uistage_evaluation"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11684u}});
     // The stage entry, its quick finish, a chapter's story list and the two stage results.
     tables.Table("uiconfig.bytes").AddRow({{2, 1685u}, {3, "uistage_entry"}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 11685u}});
@@ -359,9 +359,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     // A time window open every day from 2026 to 2035 (UTC+8): id 2, weekdays 3, start 4, end 5.
     tables.Table("timer.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3, 4, 5, 6, 7}},
                                         {4, UInt32s{2026, 1, 1, 0, 0, 0}}, {5, UInt32s{2036, 1, 1, 0, 0, 0}}});
-    // Chapters: id 2, battle stories 7, 3D scene 10, stage models 14 (battle) and 15 (story).
-    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {7, UInt32s{101, 102, 103}}, {10, 18141u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{1, 2, 3}}, {17, UInt32s{3, 6, 9}}});
-    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {7, UInt32s{201, 202}}, {10, 18142u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{4, 5}}, {17, UInt32s{3, 6}}});
+    // Chapters: id 2, name 5, title 6, battle stories 7, 3D scene 10, stage models 14 (battle) and
+    // 15 (story).
+    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {6, 1303u}, {7, UInt32s{101, 102, 103}}, {10, 18141u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{1, 2, 3}}, {17, UInt32s{3, 6, 9}}});
+    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {6, 1304u}, {7, UInt32s{201, 202}}, {10, 18142u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{4, 5}}, {17, UInt32s{3, 6}}});
     // Their star chests (CHEST: 2 id, 4-6 rewards): coins, more for each.
     for (uint32_t chest = 1; chest <= 5; ++chest)
         tables.Table("chest.bytes").AddRow({{2, chest}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{100 * chest}}});
@@ -372,13 +373,20 @@ void WriteSampleTablesInto(const std::string& folder) {
     // 3 stars, without its extra cost 3 too (GLOBAL 8, 9).
     const UInt32s stageStamina{6};
     tables.Table("battle.bytes").AddRow({{2, 101u}, {3, 1u}, {5, 1311u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {15, 5u}, {25, 101u}, {31, 1u}, {32, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
-    tables.Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {5, 1312u}, {6, 1312u}, {7, 1u}, {9, 1u}, {31, 1u}});
-    tables.Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {5, 1313u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
+    // The first guest, a story stage: its story "2" (EVENT 2) after the chapter's story list.
+    tables.Table("battle.bytes").AddRow({{2, 102u}, {3, 2u}, {4, 101u}, {5, 1312u}, {6, 1312u}, {7, 1u}, {8, 2u}, {9, 1u}, {31, 1u}});
+    tables.Table("event.bytes").AddRow({{1, 1u}, {2, 2u}, {3, UInt32s{4}}, {4, UInt32s{2}}});
+    tables.Table("story.bytes").AddRow({{2, 21u}, {3, "2"}, {4, 1u}, {5, 1u}, {9, 29041u}});
+    tables.Table("story.bytes").AddRow({{2, 22u}, {3, "2"}, {4, 2u}, {8, 60u}, {9, 29042u}});
+    tables.Text(29041, "The door opens on the first guest of the day.").Text(29042, "Good morning! Something warm, please.");
+    // The lunch rush asks more than the sample's cards serve: it is lost.
+    tables.Table("battle.bytes").AddRow({{2, 103u}, {3, 3u}, {4, 102u}, {5, 1313u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 130u}, {19, 160u}, {20, 200u}});
     tables.Table("battle.bytes").AddRow({{2, 201u}, {3, 1u}, {4, 103u}, {5, 1314u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
     tables.Table("battle.bytes").AddRow({{2, 202u}, {3, 2u}, {4, 201u}, {5, 1315u}, {8, 1u}, {10, UInt32s{6}}, {11, UInt32s{1}}, {12, stageStamina}, {31, 1u}, {13, 19800u}, {18, 60u}, {19, 110u}, {20, 150u}});
     tables.Table("global.bytes").AddRow({{2, 8u}, {3, 3u}});
     tables.Table("global.bytes").AddRow({{2, 9u}, {3, 3u}});
-    tables.Text(1301, "A quiet start").Text(1302, "Busy days").Text(1311, "Opening").Text(1312, "The first guest");
+    tables.Text(1301, "A quiet start").Text(1302, "Busy days").Text(1303, "Chapter 1").Text(1304, "Chapter 2");
+    tables.Text(1311, "Opening").Text(1312, "The first guest");
     tables.Text(1313, "Lunch rush").Text(1314, "Rainy morning").Text(1315, "Festival");
     tables.Text(34, "Clear the stage before it first").Text(630, "Finish the story before it first");
     // The stage entry: stage 101 allows 5 plays, lists its customer's wishes and drops coins (DROP:
@@ -504,7 +512,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(198, "Affinity brings the companions closer.").Text(199, "Cooking makes better dishes.");
     // The lobby's outing button by the outing's state: none under way, the dress-up, the opening
     // story, under way (the time left on a line of its own), and over.
-    tables.Text(192, "Ready for an outing").Text(281, "Dressing up").Text(189, "Setting out");
+    tables.Text(192, "Ready to go").Text(281, "Dressing up").Text(189, "Setting out");
     tables.Text(190, "Back in").Text(191, "Home again!");
     tables.Text(200, "Eloquence helps every conversation.");
     const char* attributeNames[] = {"Charm", "Operation", "Affinity", "Cooking", "Eloquence"};
@@ -892,10 +900,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("talesrewards.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 1u}, {5, 200u}});
     tables.Text(1222, "Serve three coffees").Text(1223, "Visit three friends").Text(1224, "Collect three rewards");
     tables.Text(653, "Finish every stamp of the row first").Text(654, "Finish every stamp of the column first");
-    // The story player, full screen, and story "1": three STORY rows (id 2, story 3, place 4, box
-    // layout 5 (1 no name), speaker 8, text 9), the second one with a speaker, and the skip question.
+    // The story player, full screen over the screens that start a story (a date's chapters among
+    // them), and story "1": three STORY rows (id 2, story 3, place 4, box layout 5 (1 no name),
+    // speaker 8, text 9), the second one with a speaker, and the skip question.
     tables.Table("uiconfig.bytes")
-        .AddRow({{2, 166u}, {3, "ui_story"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10166u}, {9, 10166u}});
+        .AddRow({{2, 166u}, {3, "ui_story"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 10166u}, {9, 10166u}});
     // Over the story: its choices and the review of its lines (popups).
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 167u}, {3, "ui_story_option"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10167u}, {9, 10167u}});
@@ -952,10 +961,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(29131, "The milk foam was perfect.").Text(29132, "I'll hold the door for you.");
     tables.Text(29133, "One cup, reserved.").Text(29134, "A swan this time.").Text(437, "Post this answer again?");
     // The outings: the root, the in-progress view, the event board, the three event dialogs and
-    // the date list (UICONFIG 8101 to 8107); two events (COMPANYEVENT: id 2, name 3, kind 4, people
+    // the date list (UICONFIG 8101 to 8107); four events (COMPANYEVENT: id 2, name 3, kind 4, people
     // 5, time 7, vigour 8, item cost 9 to 11, outing items 12, quality 13, pre-story 17, rewards 21
-    // to 23, labels 26), placed by GEVENT (id 2, site 4, events 5); the refresh prices (GLOBAL 41
-    // to 43: item type, id and amount per refresh), the finish-at-once price (45 to 47) and texts.
+    // to 23, the heroine's attribute gains 24 and 25, labels 26), placed by GEVENT (id 2, site 4,
+    // events 5); the refresh prices (GLOBAL 41 to 43: item type, id and amount per refresh), the
+    // finish-at-once price (45 to 47) and texts.
     tables.Table("uiconfig.bytes").AddRow({{2, 8101u}, {3, "uiaccompany"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18101u}, {9, 18101u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8102u}, {3, "uiaccompany_inprogress"}, {5, 200u}, {6, 4u}, {7, 3u}, {8, 18102u}, {9, 18102u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 8103u}, {3, "UICompany_Main"}, {5, 150u}, {6, 4u}, {7, 3u}, {8, 18103u}, {9, 18103u}});
@@ -1005,15 +1015,25 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 3503u}, {3, "UIExSkin_Recycle"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13503u}, {9, 13503u}});
     // The market's outing plays the heroine's walk (animation 18) over the market (its picture 19);
     // the tea has no animation.
-    tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 60u}, {8, 10u}, {9, UInt32s{0}},
+    tables.Table("companyevent.bytes").AddRow({{2, 1u}, {3, 8111u}, {4, 0u}, {5, 60u}, {7, 600u}, {8, 10u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 1u}, {17, "0"},
                                                {18, 10701u}, {19, 19613u},
                                                {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{100}}, {26, UInt32s{1, 2}},
                                                {27, 8113u}});
-    tables.Table("companyevent.bytes").AddRow({{2, 2u}, {3, 8112u}, {4, 1u}, {5, 2u}, {7, 120u}, {8, 20u}, {9, UInt32s{0}},
+    tables.Table("companyevent.bytes").AddRow({{2, 2u}, {3, 8112u}, {4, 1u}, {5, 71u}, {7, 120u}, {8, 20u}, {9, UInt32s{0}},
                                                {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 3u}, {17, "0"},
-                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{200, 5}}, {26, UInt32s{3}},
+                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{200, 5}},
+                                               {24, UInt32s{84, 86}}, {25, UInt32s{30, 20}}, {26, UInt32s{3}},
                                                {27, 8114u}});
+    // Two dates (kind 2), offered together on a day of dates: Leo's picnic and Bea's museum.
+    tables.Table("companyevent.bytes").AddRow({{2, 3u}, {3, 8115u}, {4, 2u}, {5, 2u}, {7, 300u}, {8, 15u}, {9, UInt32s{0}},
+                                               {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 2u}, {17, "0"},
+                                               {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{150}}, {26, UInt32s{1}},
+                                               {27, 8117u}});
+    tables.Table("companyevent.bytes").AddRow({{2, 4u}, {3, 8116u}, {4, 2u}, {5, 71u}, {7, 300u}, {8, 15u}, {9, UInt32s{0}},
+                                               {10, UInt32s{0}}, {11, UInt32s{0}}, {12, UInt32s{0}}, {13, 3u}, {17, "0"},
+                                               {21, UInt32s{6, 6}}, {22, UInt32s{4, 6}}, {23, UInt32s{150, 5}}, {26, UInt32s{2}},
+                                               {27, 8118u}});
     tables.Table("gevent.bytes").AddRow({{2, 1u}, {4, 1u}, {5, UInt32s{1}}});
     tables.Table("gevent.bytes").AddRow({{2, 2u}, {4, 3u}, {5, UInt32s{2}}});
     tables.Table("global.bytes").AddRow({{2, 41u}, {5, UInt32s{0, 6, 6}}});
@@ -1024,6 +1044,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("global.bytes").AddRow({{2, 47u}, {3, 10u}});
     // What the album says of each outing (txt_date_desc, 27).
     tables.Text(8113, "A stroll through the early stalls.").Text(8114, "A quiet cup by the window.");
+    tables.Text(8115, "Picnic with Leo").Text(8116, "Museum with Bea").Text(8117, "Sandwiches on the river bank.");
+    tables.Text(8118, "Old paintings and quiet rooms.");
     tables.Text(8111, "Morning market").Text(8112, "Tea with Bea").Text(37, "Not enough {0}").Text(307, "Not enough coins to refresh");
     tables.Text(410, "An outing is under way").Text(1113, "No more outings to buy today");
     // The outing's attribute rewards (8121) and the companion album (8122, 8123): companion 1 is
@@ -1041,13 +1063,16 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("ccpeople.bytes").AddRow({{2, 1u}, {3, 60u}, {4, 1u}, {5, UInt32s{1, 2}}, {6, UInt32s{1, 2}}, {7, UInt32s{1, 2}}});
     tables.Table("ccplace.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 8131u}, {5, UInt32s{1}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}, {10, 19804u}});
     tables.Table("ccplace.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 8132u}, {5, UInt32s{2}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}, {10, 19805u}});
+    // Companion 2 is Bea (71), her museum date (event 4) at place 3.
+    tables.Table("ccpeople.bytes").AddRow({{2, 2u}, {3, 71u}, {4, 2u}, {5, UInt32s{3}}, {6, UInt32s{1}}, {7, UInt32s{3}}});
+    tables.Table("ccplace.bytes").AddRow({{2, 3u}, {3, 3u}, {4, 8133u}, {5, UInt32s{4}}, {6, 1u}, {7, 3u}, {8, 1u}, {9, 4u}, {10, 19805u}});
     tables.Table("ccgift.bytes").AddRow({{2, 1u}, {3, UInt32s{6}}, {4, UInt32s{4}}, {5, UInt32s{100}}});
     tables.Table("ccgift.bytes").AddRow({{2, 2u}, {3, UInt32s{6}}, {4, UInt32s{4}}, {5, UInt32s{200}}});
     tables.Table("ccgift.bytes").AddRow({{2, 3u}, {3, UInt32s{6}}, {4, UInt32s{3}}, {5, UInt32s{10}}});
     tables.Table("ccgift.bytes").AddRow({{2, 4u}, {3, UInt32s{6}}, {4, UInt32s{3}}, {5, UInt32s{20}}});
     tables.Text(567, "Lv.{0}").Text(569, "{0}").Text(570, " +{0}").Text(577, "Outings with {0}");
     tables.Text(578, "{0}: outing reward").Text(579, "{0}: choice reward").Text(1084, "Finish this outing first");
-    tables.Text(8131, "Market").Text(8132, "Tea house");
+    tables.Text(8131, "Market").Text(8132, "Tea house").Text(8133, "Museum");
     // The card draw: the draw screen (3201) and the single and multiple results, the obtained-card
     // show (3202 to 3204) over it. SHOP pool 1 (type 1, id 2, currency 3 and 4 with the single and
     // multiple prices 5 and 7 and draws 6, free cool-down 15, name 16, listed 20, showcase cards 22
@@ -1062,23 +1087,25 @@ void WriteSampleTablesInto(const std::string& folder) {
                                        {27, UInt32s{1001, 1002}}, {28, 10u}, {30, 3213u}});
     tables.Text(3211, "Cafe Stars").Text(3212, "Two friends of the cafe join the pool").Text(3213, "Ten draws fill the chest: pick a card");
     // The card album (3205 on). PEOPLE 70 (is_lovelevel, field 4, 1) has an album entry with card
-    // 1701 ("Nora", quality 4, pictures 5001 and 5002); 71's cards join the combined entry with
-    // every other character's.
+    // 1701 ("Nora", quality 4, pictures 5001 and 5002), Bea (71) and Mei (72) entries of their own
+    // with no cards yet; every other character's cards join the combined entry.
     for (const auto& [id, name] : std::vector<std::pair<uint32_t, const char*>>{
              {3205, "album_character"}, {3206, "album_photoset"}, {3207, "album_photo"}, {3208, "uiphotosetting"}})
         tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10002u + id}});
     tables.Table("people.bytes").AddRow({{2, 70u}, {3, 3221u}, {4, 1u}});
-    tables.Table("people.bytes").AddRow({{2, 71u}, {3, 3222u}, {4, 2u}});
+    tables.Table("people.bytes").AddRow({{2, 71u}, {3, 3222u}, {4, 1u}, {7, 19226u}});
+    tables.Table("people.bytes").AddRow({{2, 72u}, {3, 3223u}, {4, 1u}});
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1701).UInt32(3, 70).UInt32(4, 3221).UInt32(5, 5001)
         .UInt32(6, 5002).UInt32(7, 4).UInt32(8, 1).UInt32(51, 1).UInt32(59, 1002);
-    tables.Text(3221, "Nora").Text(3222, "Bea");
+    tables.Text(3221, "Nora").Text(3222, "Bea").Text(3223, "Mei");
     tables.Text(154, "x{0}").Text(155, "{0}").Text(371, "{0} draw(s)").Text(402, "Free").Text(405, "No card pool is open");
     tables.Text(464, "Claim the chest card before drawing again").Text(549, "Choose a card first");
     tables.Text(372, "Spend {2} {0} for {4} draw(s) and get {3} {1}?").Text(373, "Not enough {0}. Go to the shop?");
     // Dating (UICONFIG 8130 to 8132): character 1 (DATE: 2 id, 5 person, 6 order, 7 level, 9
     // favour level, 10 instances) dates person 2 from level 1; instance 1 (INSTANCE: 2 id, 3 name,
-    // 4 background, 5 synopsis, 7 sections) has sections 11 (free, no card needed) and 12 (card 1001 and stage
-    // 101, 5 coins), instance 2 section 21 (card 1701 awakened, favour level 3, stage 103).
+    // 4 background, 5 synopsis, 7 sections) has sections 11 (free, no card needed) and 12 (card
+    // 1701, favour level 1 and stage 101, 5 coins), instance 2 section 21 (card 1701 awakened,
+    // favour level 3, stage 103).
     // SECTION: 2 id, 3 name, 5 cards, 6 awakened, 7 favour level, 8 stage, 9 to 11 price, 12 and
     // 13 stories.
     tables.Table("uiconfig.bytes").AddRow({{2, 8130u}, {3, "uidate_selectcharacter"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18130u}, {9, 18130u}});
@@ -1088,13 +1115,20 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("date.bytes").AddRow({{2, 1u}, {3, 19815u}, {5, 2u}, {6, 1u}, {7, 1u}, {9, 0u}, {10, UInt32s{1, 2}}});
     tables.Table("instance.bytes").AddRow({{2, 1u}, {3, 8301u}, {4, 19241u}, {5, 8302u}, {7, UInt32s{11, 12}}});
     tables.Table("instance.bytes").AddRow({{2, 2u}, {3, 8303u}, {4, 19242u}, {5, 8304u}, {7, UInt32s{21}}});
-    tables.Table("section.bytes").AddRow({{2, 11u}, {3, 8311u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "1"}, {13, "0"}});
-    tables.Table("section.bytes").AddRow({{2, 12u}, {3, 8312u}, {5, UInt32s{1001}}, {6, UInt32s{0}}, {8, 101u}, {9, 6u}, {10, 3u},
+    tables.Table("section.bytes").AddRow({{2, 11u}, {3, 8311u}, {5, UInt32s{0}}, {6, UInt32s{0}}, {12, "d11"}, {13, "1"}});
+    tables.Table("section.bytes").AddRow({{2, 12u}, {3, 8312u}, {5, UInt32s{1701}}, {6, UInt32s{0}}, {7, 1u}, {8, 101u}, {9, 6u}, {10, 3u},
                                           {11, 5u}, {12, "1"}, {13, "0"}});
     tables.Table("section.bytes").AddRow({{2, 21u}, {3, 8321u}, {5, UInt32s{1701}}, {6, UInt32s{1}}, {7, 3u}, {8, 103u}, {12, "1"},
                                           {13, "0"}});
     tables.Text(8301, "A walk in the park").Text(8302, "Sunday, early, the park still empty.").Text(8303, "Rain");
     tables.Text(8304, "Caught in the rain together.").Text(8311, "The gate").Text(8312, "The pond").Text(8321, "The shelter");
+    // The gate's story, a date story (STORYDATE as STORY; the dialogue window 17 shows the story's
+    // auto-play and review buttons): Leo waits at the park gate; story "1" follows it.
+    tables.Table("storydate.bytes").AddRow({{2, 11u}, {3, "d11"}, {4, 1u}, {5, 1u}, {9, 8341u}, {17, 1u}});
+    tables.Table("storydate.bytes").AddRow({{2, 12u}, {3, "d11"}, {4, 2u}, {8, 2u}, {9, 8342u}, {17, 1u}});
+    tables.Table("storydate.bytes").AddRow({{2, 13u}, {3, "d11"}, {4, 3u}, {5, 1u}, {9, 8343u}, {17, 1u}});
+    tables.Text(8341, "The park gate creaks in the morning wind.").Text(8342, "You came! I brought two coffees.");
+    tables.Text(8343, "We walk in under the old trees.");
     tables.Text(41, "Dating").Text(43, "Favour with {0}").Text(46, "Own one of these cards").Text(51, "Spend {0} to open it?");
     tables.Text(52, "Reach level {0} first").Text(53, "Clear {0} first").Text(63, "Raise the favour first");
     tables.Text(231, "Open the sections before it first").Text(413, "Level full").Text(590, "Clear {0}").Text(591, "No stage needed");

@@ -145,20 +145,11 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-// A finding of the draw check ("PATH: WHAT: WHY") by its view, its object and its reason's words,
-// the numbers and the text it shows aside (a count-down's finding is the same a second later).
+// A finding of the draw check ("[RULE] PATH: WHAT: DETAIL") by its view, its rule and its object:
+// its detail's words and numbers aside (a count-down's finding is the same a second later).
 std::string FindingKey(const std::string& view, const std::string& finding) {
     const size_t path = finding.find(": ");
-    if (path == std::string::npos) return view + ": " + finding;
-    std::string rest = finding.substr(path + 2);
-    if (!rest.empty() && rest.front() == '"') {
-        const size_t end = rest.find("\": ", 1);
-        rest = end == std::string::npos ? std::string() : rest.substr(end + 3);
-    } else if (const size_t what = rest.find(": "); what != std::string::npos) {
-        rest = rest.substr(what + 2);
-    }
-    const size_t cut = rest.find_first_of("0123456789(:");
-    return view + ": " + finding.substr(0, path) + ": " + rest.substr(0, cut);
+    return view + ": " + (path == std::string::npos ? finding : finding.substr(0, path));
 }
 
 // A list file: one "pattern | why" entry a line, '#' comments and blank lines skipped.
@@ -361,7 +352,7 @@ private:
     bool mByName = false;                           // the registry's pass: views opened by name alone
     int mDrawChecks = 0;
     std::set<std::string> mLookedAt;                // view and digest of the screens checked and pictured
-    std::set<std::string> mDrawFaults;              // view, path and why of the faults failed already
+    std::set<std::string> mDrawFaults;              // view, rule and path of the faults failed already
     int mPictures = 0;
     int mUnsettled = 0;
     std::vector<std::string> mViewNames;            // of "uinames"
@@ -772,7 +763,7 @@ std::string Walk::Look() {
             // A view opened by name alone has none of the data its flows bring: what its code fills
             // from that data (a bound text, a picture) may be blank there.
             if (mByName && line.wantsData) continue;
-            if (!mDrawFaults.count(in + ": " + line.finding)) out.emplace_back(in, line.finding);
+            if (!mDrawFaults.count(FindingKey(in, line.finding))) out.emplace_back(in, line.finding);
         }
         return out;
     };
@@ -789,7 +780,7 @@ std::string Walk::Look() {
         std::erase_if(found, [&](const auto& f) { return !again.count(FindingKey(f.first, f.second)); });
     }
     for (const auto& [in, finding] : found) {
-        if (!mDrawFaults.insert(in + ": " + finding).second) continue;
+        if (!mDrawFaults.insert(FindingKey(in, finding)).second) continue;
         // What the screen leaves out does not stop a flow: its next steps do not depend on it.
         FailIn(mPhase, "not drawn in " + in + ": " + finding + " (first in " + mStep + ")", false, false);
     }

@@ -7,28 +7,38 @@
 #     another, a label covered but for its last letter, a mask leaving a sliver of a label, a label
 #     longer than its button, a list's viewport under one cell, a row beyond its list's reach, a ghost
 #     of a label, a blank text, a picture laid out to nothing, a clear picture, a slider and a toggle
-#     without state, a covered text in the view under a pop-up), no view left on the screen, and a
-#     crash each fail the walk with a line naming what fell short; a fault listed as a known gap is
-#     logged as one and fails nothing; the step after the crash is not run.
+#     without state, a covered text in the view under a pop-up), fourteen a phone's screen forbids (a
+#     tiny label, a mirrored, a turned and a squashed one, lines over lines, a hairline slider, two
+#     switches over each other, a switch in the page's colour, tabs all looking chosen, an empty and
+#     an invisible icon, a panel half off the screen, a button without a label, a label at 2.5:1),
+#     no view left on the screen, and a crash each fail the walk with a line naming what fell short
+#     (a finding of the draw check by its rule); a fault listed as a known gap is logged as one and
+#     fails nothing; the step after the crash is not run.
 #   verdicts.sh clean <walk command...>
 #     a short walk with only a known gap passes, and its log names the gap and the view it opened.
 #   verdicts.sh language <walk command...>
 #     a label looked up under a text key the package lacks (planted_language.txt) fails the walk
 #     with the lookup's "Language Missing" line and the key.
-# The walk's own gap list is given too, so that what the others' work has not closed yet in the
-# lobby fails neither run; every other shortfall does.
+# The walk's own gap list is given to the clean and language runs, so that what the others' work
+# has not closed yet in the lobby fails neither; the faults run counts the lobby's own draw-check
+# findings apart instead. Every other shortfall fails.
 set -uo pipefail
 mode="$1"
 shift
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 out="$(mktemp -d)"
 trap 'rm -rf "$out"' EXIT
-common=(--out "$out" --allow "$here/allowed_errors.txt" --gaps "$here/known_gaps.txt" --gaps "$here/planted_gap.txt")
+common=(--out "$out" --allow "$here/allowed_errors.txt" --gaps "$here/planted_gap.txt")
+# The walk's own gap list names the draw check's open findings by their rule, which would take the
+# planted ones too: the faults run leaves it out and counts the lobby's own findings apart.
+gaps=(--gaps "$here/known_gaps.txt")
 fail() { echo "verdicts: $1"; echo "---- the walk's log"; cat "$out/walk.txt"; exit 1; }
 has() { grep -qF -- "$1" "$out/walk.txt" || fail "no line: $1"; }
-# walk FILE CODE: the walk over FILE ends with CODE (0 passed, 1 failed).
+# walk FILE CODE [without-gaps]: the walk over FILE ends with CODE (0 passed, 1 failed).
 walk() {
-  "${run[@]}" "${common[@]}" --walk "$here/$1" >/dev/null 2>&1
+  local with=("${gaps[@]}")
+  [ "${3:-}" = without-gaps ] && with=()
+  "${run[@]}" "${common[@]}" "${with[@]}" --walk "$here/$1" >/dev/null 2>&1
   local code=$?
   [ "$code" = "$2" ] || fail "the walk ended with $code, not $2"
 }
@@ -36,37 +46,53 @@ run=("$@")
 case "$mode" in
   faults)
     run+=(--server-arg --unanswered --server-arg PBGMOrderREQ)
-    walk planted_faults.txt 1
+    walk planted_faults.txt 1 without-gaps
     has "walk: FAIL: [planted] press UI/ui_lobby/TopLeft/level_text: uisetting did not come on top in 60 frames (on top: ui_lobby)"
     has "walk: FAIL: [planted] error line (1x, first in send TestAS nothing): [Error] TestAS: \"nothing\" is no asset id"
     has "walk: FAIL: [planted] the server has no answer for PBGMOrderREQ, in "
-    has "walk: FAIL: [planted] not drawn in ui_lobby: UI/ui_lobby/Planted_alpha/PlantedText: \"Planted alpha\": alpha: the canvas group of UI/ui_lobby/Planted_alpha is at 0 (first in send uiplant alpha)"
-    has "walk: FAIL: [planted] not drawn in ui_lobby: UI/ui_lobby/Planted_mask/PlantedText: \"Planted mask\": masked: wholly outside the mask of UI/ui_lobby/Planted_mask (first in send uiplant mask)"
-    has "walk: FAIL: [planted] not drawn in ui_lobby: UI/ui_lobby/Planted_covered/PlantedText: \"Planted covered\": covered by UI/ui_lobby/Planted_covered/PlantedCover (drawn after it): \"Planted covered\" of it hidden (first in send uiplant covered)"
-    has "walk: FAIL: [planted] not drawn in ui_lobby: UI/ui_lobby/Planted_offscreen/PlantedText: \"Planted offscreen\": off screen"
-    planted="walk: FAIL: [planted] not drawn in ui_lobby: UI/ui_lobby/Planted_"
-    has "${planted}overtext/PlantedText: \"Planted overtext\": part covered by the text UI/ui_lobby/Planted_overtext/PlantedOther (drawn after it)"
-    has "${planted}lastletter/PlantedText: \"Planted lastletter\": part covered by UI/ui_lobby/Planted_lastletter/PlantedCover (drawn after it): \"Planted lastlette\" of it hidden"
-    has "${planted}sliver/PlantedWindow/PlantedText: \"Planted sliver\": cut by the mask of UI/ui_lobby/Planted_sliver/PlantedWindow"
-    has "${planted}spill/PlantedButton/PlantedText: \"Planted spill of a long label\": runs outside UI/ui_lobby/Planted_spill/PlantedButton, which holds it"
-    has "${planted}strip/PlantedList: list: its viewport ("
+    planted="walk: FAIL: [planted] not drawn in ui_lobby: "
+    has "${planted}[alpha-zero] UI/ui_lobby/Planted_alpha/PlantedText: \"Planted alpha\": the canvas group of UI/ui_lobby/Planted_alpha is at 0, and presses still land there (first in send uiplant alpha)"
+    has "${planted}[masked] UI/ui_lobby/Planted_mask/PlantedText: \"Planted mask\": wholly outside the mask of UI/ui_lobby/Planted_mask (first in send uiplant mask)"
+    has "${planted}[covered] UI/ui_lobby/Planted_covered/PlantedText: \"Planted covered\": covered by UI/ui_lobby/Planted_covered/PlantedCover (drawn after it): \"Planted covered\" of it hidden (first in send uiplant covered)"
+    has "${planted}[off-screen] UI/ui_lobby/Planted_offscreen/PlantedText: \"Planted offscreen\": off screen"
+    at="UI/ui_lobby/Planted_"
+    has "${planted}[covered] ${at}overtext/PlantedText: \"Planted overtext\": part covered by the text ${at}overtext/PlantedOther (drawn after it)"
+    has "${planted}[covered] ${at}lastletter/PlantedText: \"Planted lastletter\": part covered by ${at}lastletter/PlantedCover (drawn after it): \"Planted lastlette\" of it hidden"
+    has "${planted}[masked] ${at}sliver/PlantedWindow/PlantedText: \"Planted sliver\": cut by the mask of ${at}sliver/PlantedWindow"
+    has "${planted}[spill] ${at}spill/PlantedButton/PlantedText: \"Planted spill of a long label\": runs outside ${at}spill/PlantedButton, which holds it"
+    has "${planted}[list-strip] ${at}strip/PlantedList: list: its viewport ("
     has ") shows less than one of its cells ("
-    has "${planted}reach/PlantedList/Viewport/Content/Task0/PlantedText: \"Planted reach 0\": beyond its list's reach: no scrolling brings it"
-    has "${planted}ghost/PlantedText: \"Planted ghost\": too little contrast: 1."
-    has "${planted}blank/PlantedText: \"\": blank: its view's code wrote it so"
-    has "${planted}zero/PlantedPicture: picture (unnamed): laid out to nothing (0x0)"
-    has "${planted}clear/PlantedPicture: picture (unnamed): a picture with nothing opaque"
-    has "${planted}slider/PlantedSlider: slider: its value (0.8) cannot be seen: it has neither fill nor handle"
-    has "${planted}switch/PlantedSwitch: toggle: off, with no check graphic and no toggle beside it in the other state"
-    has "${planted}under/PlantedText: \"Planted under\": covered by UI/ui_lobby/Planted_under/PlantedCover (drawn after it)"
+    has "${planted}[reach] ${at}reach/PlantedList/Viewport/Content/Task0/PlantedText: \"Planted reach 0\": beyond its list's reach: no scrolling brings it"
+    has "${planted}[text-contrast] ${at}ghost/PlantedText: \"Planted ghost\": too little contrast: 1."
+    has "${planted}[blank] ${at}blank/PlantedText: \"\": its view's code wrote it so"
+    has "${planted}[not-drawn] ${at}zero/PlantedPicture: picture (unnamed): laid out to nothing (0x0)"
+    has "${planted}[nothing-opaque] ${at}clear/PlantedPicture: picture (unnamed): a picture with nothing opaque"
+    has "${planted}[slider-state] ${at}slider/PlantedSlider: slider: its value (0.8) cannot be seen: it has neither fill nor handle"
+    has "${planted}[toggle-state] ${at}switch/PlantedSwitch: toggle: off, with no check graphic and no toggle beside it in the other state"
+    has "${planted}[text-size] ${at}tiny/PlantedText: \"Planted tiny\": its letters 3 pixels"
+    has "${planted}[distorted] ${at}mirrored/PlantedText: \"Planted mirrored\": mirrored by the negative scale of ${at}mirrored/PlantedText"
+    has "${planted}[distorted] ${at}turned/PlantedText: \"Planted turned\": turned by "
+    has "${planted}[distorted] ${at}squashed/PlantedText: \"Planted squashed\": squashed: its height drawn at 0.10 of its width's scale"
+    has "${planted}[lines-over] ${at}lines/PlantedText: \"Planted lines\\nof a label\": its lines 1 and 2 lie over each other"
+    has "${planted}[slider-size] ${at}hairline/PlantedSlider: slider: too thin to read: "
+    has "${planted}[press-overlap] ${at}overlap/PlantedSwitchB: toggle: its pressable area ("
+    has "${planted}[control-contrast] ${at}unseen/PlantedSwitch: toggle: none of its parts stands out from what lies round it"
+    has "${planted}[toggle-group] ${at}tabs/PlantedTabs/Tab0: toggle: chosen, and it looks as the others (${at}tabs/PlantedTabs/Tab1 and 2 more, off)"
+    has "${planted}[icon-empty] ${at}emptyicon/PlantedIcon: icon: an icon's slot drawn without a picture"
+    has "${planted}[alpha-zero] ${at}faded/PlantedIcon: picture (unnamed): its colour is at alpha 0"
+    has "${planted}[edge-cut] ${at}edge/PlantedPanel: box: cut by the screen's right edge: "
+    has "${planted}[unlabelled] ${at}unlabelled/PlantedButton: button: pressable, its label blank and no icon"
+    has "${planted}[text-contrast] ${at}dim/PlantedText: \"Planted dim\": too little contrast: 2."
+    has "${planted}[covered] ${at}under/PlantedText: \"Planted under\": covered by ${at}under/PlantedCover (drawn after it)"
     has "walk: FAIL: [planted] no view to check on the screen, in send uiclose ui_lobby"
     has "walk: FAIL: [planted] the client crashed (signal 11"
     has "walk: known gap: [planted] press UI/ui_lobby/TopLeft/text_name_1: uimyfriends did not come on top in 60 frames (on top: ui_lobby) -- missing: a planted gap: the player's name opens nothing"
     has "walk: not run (the client has ended): press UI/ui_lobby/Buttons/button_setting => uisetting"
-    fails="$(grep -c '^walk: FAIL: ' "$out/walk.txt")"
-    [ "$fails" = 22 ] || fail "$fails FAIL lines, not the 22 planted"
-    has "walk: failed: 22 shortfalls;"
-    echo "verdicts: the 22 planted faults failed the walk, each by name; the planted gap did not"
+    lobby="$(grep '^walk: FAIL: \[planted\] not drawn in ui_lobby: \[' "$out/walk.txt" | grep -vc '/Planted_')"
+    fails="$(( $(grep -c '^walk: FAIL: ' "$out/walk.txt") - lobby ))"
+    [ "$fails" = 36 ] || fail "$fails FAIL lines besides the lobby's own $lobby, not the 36 planted"
+    has "walk: failed: $(( 36 + lobby )) shortfalls;"
+    echo "verdicts: the 36 planted faults failed the walk, each by name and rule; the planted gap did not"
     ;;
   clean)
     walk clean_walk.txt 0

@@ -23,6 +23,8 @@ struct SceneRecord {
     std::string name;
     std::string path;
     std::vector<Ref<GameObject>> roots;
+    // The assets its fields hold (Template::TakeHolds), given back when its objects are gone.
+    std::vector<Object*> holds;
 };
 
 struct ScenesState {
@@ -43,6 +45,15 @@ SceneRecord* Find(int handle) {
 }
 
 std::string NameOfPath(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+// The scene's objects went (unloaded, or replaced by a single load): so do the holds of its
+// fields, which would otherwise keep every asset it named loaded for the rest of the run. A root
+// that was kept across loads, or moved under an object of another scene, keeps them held.
+void GiveBackHolds(const SceneRecord& r) {
+    for (const auto& root : r.roots)
+        if (root) return;
+    for (Object* asset : r.holds) AssetStore::Release(asset);
+}
 
 bool MadeByLoadedScene(const GameObject* go) {
     for (const auto& r : Scenes().scenes)
@@ -133,6 +144,7 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const AssetEntry& e
         record.name = NameOfPath(copy.path);
         record.path = copy.path;
         for (GameObject* root : roots) record.roots.emplace_back(root);
+        record.holds = Template::TakeHolds(roots.front());
         Scenes().scenes.push_back(std::move(record));
         // Every root is in place before any wakes.
         for (GameObject* root : roots) EngineCore::Adopt(root, nullptr, false);
@@ -171,12 +183,13 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view 
 bool SceneManager::UnloadScene(Scene scene) {
     SceneRecord* r = Find(scene.handle());
     if (!r) return false;
-    std::vector<Ref<GameObject>> roots = r->roots;
-    int handle = r->handle;
+    SceneRecord gone = std::move(*r);
+    int handle = gone.handle;
     std::erase_if(Scenes().scenes, [handle](const SceneRecord& x) { return x.handle == handle; });
     if (Scenes().active == handle) Scenes().active = kStartScene;
-    for (auto& root : roots)
+    for (auto& root : gone.roots)
         if (root && !root->transform()->parent()) DestroyImmediate(root.get());
+    GiveBackHolds(gone);
     return true;
 }
 
@@ -206,6 +219,7 @@ void SceneManager::LoadEmptyScene() {
     std::vector<Transform*> roots = EngineCore::Roots();
     for (Transform* root : roots)
         if (!root->gameObject()->dontDestroyOnLoad()) EngineCore::DestroyNow(root->gameObject());
+    for (const SceneRecord& r : Scenes().scenes) GiveBackHolds(r);
     Reset();
     EngineCore::LevelLoaded();
 }

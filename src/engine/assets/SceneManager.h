@@ -55,7 +55,8 @@ public:
     // Unloads the loaded scene of that name at the start of a later frame (as a load ends). An
     // unknown name: an error, and the operation is done at once with its error set.
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(std::string_view sceneName);
-    // Destroys the scene's root objects now and forgets it; the start scene cannot be unloaded.
+    // Destroys the scene's root objects now and forgets it, giving back the assets its fields held;
+    // the start scene cannot be unloaded.
     static bool UnloadScene(Scene scene);
 
     // The scenes of the build, by build number (set by the application at start-up, or a test).
@@ -66,7 +67,8 @@ public:
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
 
     // Engine: every root object not kept across scene loads goes now, the loaded scenes are
-    // forgotten and the level-load clock restarts (Engine::LoadEmptyScene).
+    // forgotten (the assets of those whose roots all went given back) and the level-load clock
+    // restarts (Engine::LoadEmptyScene).
     static void LoadEmptyScene();
     static void Reset();
 };

@@ -422,6 +422,14 @@ void Template::Unload(GameObject* root) {
     EngineCore::DestroyInert(root);
 }
 
+std::vector<Object*> Template::TakeHolds(GameObject* root) {
+    auto it = Holds().find(root);
+    if (it == Holds().end()) return {};
+    std::vector<Object*> holds = std::move(it->second);
+    Holds().erase(it);
+    return holds;
+}
+
 void Template::ForgetAssetHolds() { Holds().clear(); }
 
 }  // namespace engine

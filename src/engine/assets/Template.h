@@ -12,6 +12,7 @@
 namespace engine {
 
 class GameObject;
+class Object;
 
 class Template {
 public:
@@ -24,6 +25,10 @@ public:
     static std::vector<GameObject*> LoadSceneText(std::string_view json, const std::string& label);
     // Ends a template loaded here and gives back the assets its fields hold; its instances stay.
     static void Unload(GameObject* root);
+    // The assets that the fields of a tree loaded here hold (by its first root), handed to the
+    // caller, who gives each back (AssetStore::Release) when the tree's objects are gone: a scene
+    // whose roots are put in the scene instead of copied is never unloaded as a template.
+    static std::vector<Object*> TakeHolds(GameObject* root);
     // The asset store is starting over: every hold is gone with it.
     static void ForgetAssetHolds();
 };

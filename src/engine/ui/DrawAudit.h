@@ -1,27 +1,21 @@
 #pragma once
-// What the screen shows of the views on it, held against what they hold, on the drawing's own
-// geometry (CanvasDrawing::ScreenOrder: each step's triangles or glyph boxes as painted, its clips
-// and masks, its texture). Every text and picture under the given roots (one root a view) that is
-// meant to be seen (active, enabled, a colour with alpha above 0, a text that is not empty, an
-// image with a picture) is looked for in that drawing, and each one a player would not see or
-// read is named with why:
-// - not drawn: not on a canvas, nothing laid out, its canvas groups' alpha at 0, no camera;
-// - masked: wholly outside a mask, a text cut by a mask, or a scroll view's viewport cutting it
-//   across the list's axis; off the screen, or a text standing out of its edge;
-// - a text cut by its own rectangle, or with a word broken across lines;
-// - covered: a text any of whose letters lies under another text or an opaque graphic drawn after
-//   it, a picture wholly so;
-// - a text whose letters run outside the graphic that holds it (the button, cell, panel or box it
-//   lies on);
-// - a text with too little contrast against what lies under it on the screen;
-// - an image laid out to nothing;
-// - a list whose viewport shows less than one of its cells, a slider whose value cannot be seen,
-//   a toggle whose on and off look the same;
-// - a text a view's code wrote that is blank, or a picture with nothing opaque (the finding's
-//   `wantsData`: a driver that opened the view without its data may pass them over).
-// A graphic that a list or a carousel has scrolled out of its window, along its axis and within
-// its reach, is counted, not failed: the player scrolls to it. A view is checked where it shows:
-// what another view's graphics lie over is counted as under that view.
+// The draw check: what the screen shows of the views on it, held to what a player can see, read
+// and press on a phone. It works in stages, each in a file of its own beside this one:
+// - the screen (DrawAuditScreen): what the drawing hands over (CanvasDrawing::ScreenOrder: each
+//   step's triangles or glyph boxes as painted, its clips and masks, its texture), where each step
+//   draws, what lies on top at a point, the texels and pixels painted;
+// - where a part shows (DrawAuditPlace): drawn at all, at an alpha above 0, within its masks and
+//   the screen, within its list's reach, whole on the screen, neither mirrored, turned nor
+//   squashed;
+// - the texts' rules (DrawAuditTexts), the pictures' (DrawAuditPictures) and the controls'
+//   (DrawAuditControls): one function a rule.
+// Every text and picture under the given roots (one root a view) that its view shows (active,
+// enabled, not folded away) and every control under them is looked at; each one a player could
+// not see, read or press is a finding: its rule and the detail. A part is judged by the first
+// rule it fails, in the order of `Rule`.
+// What a list or a carousel has scrolled out of its window, along its axis and within its reach,
+// is counted, not failed: the player scrolls to it. A view is checked where it shows: what another
+// view's graphics hide (opaque, or too dim to read through) is counted as under that view.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -34,47 +28,153 @@ namespace engine {
 class GameObject;
 class Graphic;
 
+// The draw check's tolerances and thresholds (DrawAudit::kTolerances), each with why. A length in
+// dp is of the running screen: its shorter side is 360 dp, as a phone's portrait width is (so 1 dp
+// is 2 pixels at 720 x 1280, 3 at the views' design size 1080 x 1920).
+struct DrawAuditTolerances {
+    // The width of a phone's portrait screen in dp, by which the lengths below scale.
+    float screenDp = 360;
+    // A text's least size, its em on the screen: 9 dp, 1.4 mm on a phone of 360 dp (the
+    // platforms' smallest type is 11 pt and 12 sp); held at 30 cm its small letters stand
+    // 8 minutes of arc high, near the eye's limit of 5, and smaller print is a smudge.
+    float leastTextDp = 9;
+    // A text's strokes against what lies round them: the Web's accessibility guidelines'
+    // 3:1 for large text, which every face's inks of the palette meet.
+    float textContrast = 3;
+    // A colour a view is given that cannot meet it (listed beside the rule, with why) is held
+    // to this, below which any text reads as a ghost.
+    float exceptedContrast = 2;
+    // A control's parts and its icons against what lies round them (the guidelines' 3:1 for
+    // what identifies a control).
+    float nonTextContrast = 3;
+    // An image hides what lies under it from this alpha on.
+    float opaque = 0.98f;
+    // A text's letters hide what they lie over from this alpha on: two texts over each other
+    // are unreadable long before either is opaque.
+    float letterCovers = 0.5f;
+    // Something lies over a graphic where it is drawn with more alpha than this.
+    float seen = 0.02f;
+    // A letter counts as covered from this many of its sixteen sample points on: an icon's
+    // corner over a letter's edge is not yet a letter lost.
+    int coveredPoints = 2;
+    // A picture counts as covered in part when more than this share of its drawn pixels lies
+    // under what is drawn after it from beyond its own outline (what its view lays on it, a
+    // badge or a caption, is its own): a frame's border over an icon's edge is not yet half
+    // a switch lying on its neighbour.
+    float pictureCovered = 0.25f;
+    // A text's letters may stand out of a mask, a camera's viewport or the screen by this much
+    // (pixels) before it counts as cut: a glyph's soft edge.
+    float cutSlack = 2;
+    // A text's letters may run this share of a letter's height beyond what holds them (at
+    // least 2 pixels): an accent above a capital.
+    float spillSlack = 0.1f;
+    // A graphic thinner than a letter (an em) across it does not hold a text: a label laid
+    // across a line, a divider or a bar's track lies on the page round it.
+    float holderLeastEm = 1;
+    // A text's lines may lie over each other by this share of an em (the ink of one line over
+    // the ink of the next): a descender into the capitals below.
+    float linesOverEm = 0.1f;
+    // Turned by more than this (degrees) a text reads at a slant.
+    float turnDegrees = 2;
+    // Squashed or stretched (its height's scale over its width's) beyond this ratio a text's
+    // letters or a picture lose their shapes.
+    float squash = 1.5f;
+    // A panel, a picture or a control may run this share of its extent (and this many dp) off
+    // the screen's edge before it counts as cut: a bar's bleed.
+    float edgeCutShare = 0.1f;
+    float edgeCutDp = 2;
+    // A slider or bar at least this thick (dp) across its axis: half the platforms' thinnest
+    // bar (4 dp); a hairline's fill is not told from its track.
+    float sliderThickDp = 2;
+    // And this long along it: a tenth of its value a step of 2.4 dp.
+    float sliderLongDp = 24;
+    // Two controls' pressable areas may overlap by this much (dp) along either axis: edges
+    // that touch.
+    float pressOverlapDp = 2;
+    // Two toggles look alike when their drawn pixels, their labels' letters aside, differ by
+    // at most this much in each channel (of 1) at every point of a grid over them.
+    float toggleAlike = 0.08f;
+    // A button this large (a share of the screen both ways) is a backdrop: a tap beside a
+    // pop-up closes it, and it needs no label.
+    float backdropShare = 0.9f;
+    // A list's viewport may be this many pixels shorter than its smallest cell.
+    float listSlack = 2;
+};
+
 class DrawAudit {
 public:
+    // The rules, in the order a part is judged by them.
+    enum class Rule {
+        NotDrawn,         // not on a canvas, no camera, nothing laid out, behind a near plane, 0 x 0
+        AlphaZero,        // its colour, or a canvas group above it, at alpha 0 where its view shows it
+        Masked,           // wholly outside a mask or a camera's viewport, or a text cut by one
+        OffScreen,        // wholly off the screen
+        Reach,            // beyond the reach of its list's or carousel's scrolling
+        EdgeCut,          // a text, picture, panel or control cut by the screen's edge
+        Distorted,        // mirrored, turned or squashed
+        TextCut,          // cut by its own rectangle, or a word broken across lines
+        Covered,          // a text's letter, or a picture in part, under what is drawn after it
+        Spill,            // a text's letters running outside what holds it
+        TextContrast,     // a text too faint for what lies round its strokes
+        TextSize,         // a text smaller than a phone's least legible size
+        LinesOver,        // a text's own lines over each other
+        Blank,            // a text its view's code wrote blank (wants data)
+        NothingOpaque,    // a picture of nothing (wants data)
+        IconEmpty,        // an icon's slot drawn without a picture (wants data)
+        ListStrip,        // a list whose viewport shows less than one cell
+        SliderState,      // a slider whose value cannot be seen
+        ToggleState,      // a toggle whose on and off look the same
+        ToggleGroup,      // a group of toggles where more than one looks chosen
+        SliderSize,       // a slider or bar too thin or too short to read
+        PressOverlap,     // two controls' pressable areas over each other in part
+        ControlContrast,  // a control without a label none of whose parts stands out
+        Unlabelled,       // a shown, pressable button with neither a readable label nor an icon
+    };
+    // The rule's name as the console and the walk print it ("text-size").
+    static const char* RuleName(Rule rule);
+    // Whether a rule says a part is not shown (not drawn, placed, whole, uncovered, on what holds
+    // it, readable against what lies under it, a control's state told), as against the rules of a
+    // phone's screen (a text's least size and shape, its lines apart, an icon's slot filled, a bar
+    // a player reads, controls apart, standing out and labelled), which hold at the running
+    // screen's size: the walk holds every view to both.
+    static bool ShownRule(Rule rule);
+
     struct Finding {
         const GameObject* object = nullptr;
         const GameObject* root = nullptr;  // the root (view) it lies under
         std::string path;  // from the scene's root, names joined by '/'
-        std::string what;  // the text, "picture NAME", "slider", "toggle" or "list"
-        std::string why;
+        std::string what;  // the text, "picture NAME", "slider", "toggle", "button", "input" or "list"
+        Rule rule = Rule::NotDrawn;
+        std::string detail;  // what a player meets, with the measures
         // What a view shows only once its data is in: a text its code wrote blank, a picture of
-        // nothing (the placeholder its code sets while it has no picture to show).
+        // nothing, an icon's empty slot (the placeholders its code shows while it has no data).
         bool wantsData = false;
     };
     struct Report {
         int texts = 0;     // texts meant to be seen, under the roots
         int pictures = 0;  // pictures meant to be seen
-        int controls = 0;  // sliders, toggles and lists
+        int controls = 0;  // sliders, toggles, lists, buttons and input fields
         int scrolledOut = 0;
-        int underViews = 0;  // texts and pictures wholly under another view's graphics
+        int underViews = 0;  // texts, pictures and controls another view hides
+        int hidden = 0;      // texts and pictures their view folds away (below)
         std::vector<Finding> faults;
     };
     static Report Check(const std::vector<const GameObject*>& roots);
 
-    // The contrast a text needs against what lies round its strokes on the screen: the ratio of
-    // the Web's accessibility guidelines, (L1 + 0.05) / (L2 + 0.05) of relative luminances,
-    // between the core of its strokes and the ring round them. Below 2:1 a text reads as a ghost:
-    // white on a faded button (1.7:1), a label 18 of 255 off its page (1.2:1), grey on brown. The
-    // guidelines' 3:1 for large text is what the sample palette's faces and inks are chosen to
-    // (docs/templates.md; the test of the templates holds them to it), but the screen cannot be
-    // held to it: the blog prints a player's name in its own light blue ("59A7E4FF", 2.6:1 on a
-    // white cell) inside a body in dark grey ("454545FF"), and no face sets both off at 3:1; and a
-    // small label's thin strokes, their edges blended into the face, measure below the ratio of
-    // their colours (white at 15 pixels on a button at 3.5:1 measures 2.5:1).
-    static constexpr float kMinContrast = 2.0f;
-    static float RelativeLuminance(const Color& c);  // of its red, green and blue (alpha aside)
+    using Tolerances = DrawAuditTolerances;
+    static constexpr Tolerances kTolerances{};
+
+    // The Web's accessibility guidelines' contrast ratio, (L1 + 0.05) / (L2 + 0.05) of relative
+    // luminances (of red, green and blue, alpha aside).
+    static float RelativeLuminance(const Color& c);
     static float ContrastRatio(const Color& a, const Color& b);
 
     // What lies over an object's own graphic where the screen shows it (a text's letters, a
     // picture's drawn pixels): each graphic drawn after it that is not transparent there, by path;
     // with `by`, only those under it (a view drawn above).
     static std::vector<std::string> DrawnOver(const GameObject* part, const GameObject* by = nullptr);
-    // "" when the screen shows an object's own graphic as the check wants it, else why not.
+    // "" when the screen shows an object's own graphic (ShownRule), else why not (the detail of its
+    // finding).
     static std::string WhyNotShown(const GameObject* part);
 
     // A carousel: pages that take turns in its slots, one shown and the other waiting beside it,

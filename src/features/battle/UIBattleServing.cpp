@@ -157,7 +157,10 @@ void UIBattleServing::UpdateConfirmButtonState() {
 void UIBattleServing::Awake() {
     HOTFIX_VOID(UIBattleServing, Awake, 0);
     UIDialog::Awake();
-    bg = GetItem("Bg");
+    // The screen's own background, a child of its root: the card and food cells' labels have
+    // backgrounds of that name too.
+    engine::Transform* background = gameObject()->transform()->Find("Bg");
+    bg = background ? background->gameObject() : nullptr;
     guestImage = GetItem("GuestImage");
     backButton = GetItem("BackButton");
     plateNode = GetItem("PlateNode");

@@ -98,6 +98,8 @@ void UICompany_Album_CharacterListCell::SetData(uint32_t ccPeopleId) {
     Company_Album_CharactorListView::SetText(CountValueText.get(),
                                              std::to_string(album->GetCompleteCCEventCountByCCPeopleId(ccPeopleId, -1)));
     Company_Album_CharactorListView::SetText(CountTotalText.get(), std::to_string(album->GetCCEventTotalCount(ccPeopleId)));
+    // The count is laid out hidden: a slot without a companion shows no count and no separator.
+    Global::ShowItem(CountTextNode.get(), true);
     Company_Album_CharactorListView::ShowRedPoint(gameObject.get(), ERedDotType::Company_Album_ShowPointByCCPeopleId, ccPeopleId, 0);
 }
 

@@ -75,6 +75,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/Button.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -1116,7 +1118,7 @@ void DebugCommands::drawcheck(std::string name) {
     auto counts = [](const engine::DrawAudit::Report& r, size_t faults) {
         return " texts=" + std::to_string(r.texts) + " pictures=" + std::to_string(r.pictures) + " controls=" +
                std::to_string(r.controls) + " scrolled-out=" + std::to_string(r.scrolledOut) + " under-views=" +
-               std::to_string(r.underViews) + " not-shown=" + std::to_string(faults);
+               std::to_string(r.underViews) + " hidden=" + std::to_string(r.hidden) + " not-shown=" + std::to_string(faults);
     };
     std::string body;
     size_t total = 0;
@@ -1129,8 +1131,8 @@ void DebugCommands::drawcheck(std::string name) {
             if (f.root != root) continue;
             ++faults;
             // What only the view's data fills is told apart, for a driver that opened it by name.
-            lines += std::string(f.wantsData ? "drawcheck: wants data: " : "drawcheck: not shown: ") + f.path + ": " + f.what +
-                     ": " + f.why + "\n";
+            lines += std::string(f.wantsData ? "drawcheck: wants data: [" : "drawcheck: not shown: [") +
+                     engine::DrawAudit::RuleName(f.rule) + "] " + f.path + ": " + f.what + ": " + f.detail + "\n";
         }
         body += "drawcheck: view " + v->dlgName() + " not-shown=" + std::to_string(faults) + "\n" + lines;
         total += faults;
@@ -1163,10 +1165,11 @@ namespace {
 
 // The faults uiplant plants, each what a player would meet: the first four in the middle of the
 // view, the others one at a time on a cream page of their own low on the view; "language" is a
-// label looked up under a text key the package lacks.
-const char* const kPlantKinds[] = {"alpha",  "mask",  "covered", "offscreen", "overtext", "lastletter", "sliver", "spill", "strip",
-                                   "reach",  "ghost", "blank",   "zero",      "clear",    "slider",     "switch", "under",
-                                   "language"};
+// label looked up under a text key the package lacks. Each fails one rule of the draw check.
+const char* const kPlantKinds[] = {"alpha",   "mask",     "covered",  "offscreen", "overtext", "lastletter", "sliver",    "spill",
+                                   "strip",   "reach",    "ghost",    "blank",     "zero",     "clear",      "slider",    "switch",
+                                   "under",   "tiny",     "mirrored", "turned",    "squashed", "lines",      "hairline",  "overlap",
+                                   "unseen",  "tabs",     "emptyicon", "faded",    "edge",     "unlabelled", "dim",       "language"};
 
 engine::GameObject* PlantBox(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
     engine::GameObject* go = engine::GameObject::Create(name);
@@ -1198,6 +1201,17 @@ std::shared_ptr<engine::Sprite> PlantPicture(float alpha) {
     texture->SetPixels(std::vector<engine::Color>(256, engine::Color{0.3f, 0.5f, 0.7f, alpha}));
     texture->Apply();
     return engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f});
+}
+
+// A switch: a walnut body with a cream knob, its check graphic, shown while it is on.
+engine::Toggle* PlantSwitch(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Color body, engine::Color knob) {
+    engine::Image* image = PlantImage(parent, name, at, {140, 70}, body);
+    auto* toggle = image->gameObject()->AddComponent<engine::Toggle>();
+    toggle->SetTargetGraphic(image);
+    toggle->SetToggleTransition(engine::Toggle::ToggleTransition::None);
+    toggle->SetGraphic(PlantImage(image->gameObject(), "Knob", {35, 0}, {56, 56}, knob));
+    toggle->SetIsOn(true);
+    return toggle;
 }
 
 }  // namespace
@@ -1337,6 +1351,69 @@ void DebugCommands::uiplant(std::string kind) {
     } else if (kind == "under") {
         PlantLabel(plant, "PlantedText", {0, 0}, words);
         PlantImage(plant, "PlantedCover", {0, 0}, {440, 80}, engine::Color{0.6f, 0.3f, 0.3f, 1});
+    } else if (kind == "tiny") {
+        PlantLabel(plant, "PlantedText", {0, 0}, words)->SetFontSize(4);
+    } else if (kind == "mirrored" || kind == "turned" || kind == "squashed") {
+        engine::Text* text = PlantLabel(plant, "PlantedText", {0, 0}, words);
+        if (kind == "mirrored") text->transform()->SetLocalScale({-1, 1, 1});
+        if (kind == "turned") text->transform()->SetLocalEulerAngles({0, 0, 180});
+        if (kind == "squashed") text->transform()->SetLocalScale({1, 0.1f, 1});
+    } else if (kind == "lines") {
+        // Two lines laid over each other.
+        engine::Text* text = PlantLabel(plant, "PlantedText", {0, 0}, words + "\nof a label", {400, 160});
+        text->SetLineSpacing(0.1f);
+    } else if (kind == "hairline") {
+        // A volume slider 1 pixel high at the screen's size, its fill and knob drawn.
+        engine::Image* bar = PlantImage(plant, "PlantedSlider", {0, 0}, {500, 1.5f}, engine::Color{0.85f, 0.8f, 0.72f, 1});
+        auto* slider = bar->gameObject()->AddComponent<engine::Slider>();
+        engine::Image* fill = PlantImage(bar->gameObject(), "Fill", {0, 0}, {500, 1.5f}, engine::Color{0.35f, 0.25f, 0.2f, 1});
+        slider->SetFillRect(fill->rectTransform());
+        fill->rectTransform()->SetSizeDelta({0, 0});  // from the track's start to the value
+        slider->SetHandleRect(PlantImage(bar->gameObject(), "Handle", {0, 0}, {40, 40}, engine::Color{0.35f, 0.25f, 0.2f, 1})->rectTransform());
+        slider->SetValue(0.6f);
+    } else if (kind == "overlap") {
+        // Two switches, the second moved half onto the first.
+        const engine::Color walnut{0.35f, 0.25f, 0.2f, 1}, cream{1, 0.98f, 0.94f, 1};
+        PlantSwitch(plant, "PlantedSwitchA", {-35, 0}, walnut, cream);
+        PlantSwitch(plant, "PlantedSwitchB", {35, 0}, walnut, cream);
+    } else if (kind == "unseen") {
+        // A switch tinted the page's colour, its knob too.
+        PlantSwitch(plant, "PlantedSwitch", {0, 0}, page, engine::Color{page.r, page.g, page.b - 0.02f, 1});
+    } else if (kind == "tabs") {
+        // Four tabs of a group, the chosen one with its coral face over its grey one; the three
+        // others given the chosen one's face.
+        auto* group = PlantBox(plant, "PlantedTabs", {0, 0}, {880, 90})->AddComponent<engine::ToggleGroup>();
+        const engine::Color coral{0.8f, 0.36f, 0.26f, 1};
+        for (int i = 0; i < 4; ++i) {
+            engine::Image* face = PlantImage(group->gameObject(), "Tab" + std::to_string(i), {-330.0f + 220.0f * static_cast<float>(i), 0}, {200, 80},
+                                             i == 0 ? engine::Color{0.85f, 0.8f, 0.72f, 1} : coral);
+            auto* tab = face->gameObject()->AddComponent<engine::Toggle>();
+            tab->SetTargetGraphic(face);
+            tab->SetToggleTransition(engine::Toggle::ToggleTransition::None);
+            tab->SetGraphic(PlantImage(face->gameObject(), "On", {0, 0}, {200, 80}, coral));
+            engine::Text* label = PlantLabel(face->gameObject(), "Label", {0, 0}, "Tab " + std::to_string(i), {200, 80});
+            label->SetColor(engine::Color{1, 1, 1, 1});
+            label->SetAlignment(engine::TextAnchor::MiddleCenter);
+            tab->SetGroup(group);
+            tab->SetIsOn(i == 0);
+        }
+    } else if (kind == "emptyicon") {
+        // An item's icon slot its code left without a picture.
+        PlantImage(plant, "PlantedIcon", {0, 0}, {120, 120}, engine::Color{1, 1, 1, 1});
+    } else if (kind == "faded") {
+        // An icon whose colour is at alpha 0.
+        PlantImage(plant, "PlantedIcon", {0, 0}, {120, 120}, engine::Color{1, 1, 1, 0})->SetSprite(PlantPicture(1.0f));
+    } else if (kind == "edge") {
+        // A pop-up's panel half off the screen's right edge (the view as wide as the screen).
+        PlantImage(plant, "PlantedPanel", {540, 0}, {600, 260}, engine::Color{1, 0.98f, 0.94f, 1});
+    } else if (kind == "unlabelled") {
+        // A button whose label is blank.
+        engine::Image* face = PlantImage(plant, "PlantedButton", {0, 0}, {240, 90}, engine::Color{0.35f, 0.25f, 0.2f, 1});
+        face->gameObject()->AddComponent<engine::Button>()->SetTargetGraphic(face);
+        PlantBox(face->gameObject(), "Text", {0, 0}, {240, 90})->AddComponent<engine::Text>();
+    } else if (kind == "dim") {
+        // A grey label at 2.5:1 on its page.
+        PlantLabel(plant, "PlantedText", {0, 0}, words)->SetColor(engine::Color{0.59f, 0.59f, 0.59f, 1});
     }
     std::printf("uiplant: %s planted in %s\n", kind.c_str(), top->dlgName().c_str());
     std::fflush(stdout);

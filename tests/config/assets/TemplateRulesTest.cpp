@@ -232,9 +232,9 @@ RulesBook ReadRulesBook(const fs::path& page, const fs::path& assets) {
     return book;
 }
 
-// The contrast each face's inks keep on it: 3:1, what the Web's accessibility guidelines ask of large
-// text. The draw check names what is fainter still on the screen (DrawAudit::kMinContrast).
-constexpr float kInkContrast = 3.0f;
+// The contrast each face's inks keep on it: the draw check's on the screen, 3:1, what the Web's
+// accessibility guidelines ask of large text.
+constexpr float kInkContrast = engine::DrawAudit::kTolerances.textContrast;
 
 engine::Color RulesColour(const std::string& hex) {
     auto channel = [&](size_t at) { return static_cast<float>(std::stoi(hex.substr(at, 2), nullptr, 16)) / 255.0f; };
@@ -281,7 +281,7 @@ bool RulesIsColourField(const std::string& key) {
 }
 
 // The measures the page's layout rules give.
-constexpr int kLeastText = 22, kMostText = 48;  // a text's size, in design pixels
+constexpr int kLeastText = 27, kMostText = 48;  // a text's size, in design pixels
 constexpr int kEngineTextSize = 14;              // what a text that sets no size draws at
 constexpr int kLeastButton = 60;                 // a button's height
 constexpr int kDimmest = 0x66, kDarkest = 0xE6;  // a backdrop's alpha
@@ -426,7 +426,7 @@ private:
         if (!why.empty()) Breach(at + (image ? " Image" : ""), "a pop-up starts with its dim backdrop over the screen behind, and " + why);
     }
 
-    // A text is 22 to 48 (the largest size it fits itself to, when it does), or a one-sign mark.
+    // A text is 27 to 48 (the largest size it fits itself to, when it does), or a one-sign mark.
     void TextSize(const RulesJson& text, const std::string& path) {
         const RulesJson fields = text.contains("fields") && text["fields"].is_object() ? text["fields"] : RulesJson::object();
         if (fields.contains("text") && fields["text"].is_string() && RulesIsMark(fields["text"].get<std::string>())) return;
@@ -854,11 +854,11 @@ TEST(TemplateRules, APlantedBreachOfEachLayoutRuleFailsItAndANearOnePasses) {
         const char* breach;   // "" when it passes
         const char* where;    // the object the breach names, when not the first plant's
     } cases[] = {
-        {"a title under 22", {{title, "Text", "fontSize", 20}}, "font size 20, outside 22 to 48", nullptr},
-        {"a title over 48", {{title, "Text", "fontSize", 50}}, "font size 50, outside 22 to 48", nullptr},
+        {"a title under 27", {{title, "Text", "fontSize", 26}}, "font size 26, outside 27 to 48", nullptr},
+        {"a title over 48", {{title, "Text", "fontSize", 50}}, "font size 50, outside 27 to 48", nullptr},
         {"a text with no size", {{title, "Text", "fontSize", nullptr}}, "sets no font size, so it draws at the engine's 14", nullptr},
         {"a text that fits itself up to 50", {{title, "Text", "resizeTextForBestFit", true}, {title, "Text", "resizeTextMaxSize", 50}},
-         "fits itself up to 50, outside 22 to 48", nullptr},
+         "fits itself up to 50, outside 27 to 48", nullptr},
         {"a letter as large as a mark", {{minusLabel, "Text", "text", "A"}, {minusLabel, "Text", "fontSize", 60}}, "font size 60", nullptr},
         {"the main button 50 high", {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}}, "a button 50 high where touches take it, under the least 60",
          "UIBuyItemConfirm/Panel/Button Button"},

@@ -376,8 +376,9 @@ TEST_F(BattleScreensTest, TheServingScreensNamesTogglesAndBarsShowAndWhatItFolds
         std::vector<std::string> faults;
         for (const auto& f : engine::DrawAudit::Check({screen->gameObject()}).faults)
             for (const std::string& part : c.parts)
-                if (f.path.find("/" + part) != std::string::npos && f.why.find("nothing opaque") == std::string::npos)
-                    faults.push_back(f.path + ": " + f.why);
+                if (f.path.find("/" + part) != std::string::npos && f.rule != engine::DrawAudit::Rule::NothingOpaque &&
+                    engine::DrawAudit::ShownRule(f.rule))
+                    faults.push_back(f.path + ": " + f.detail);
         EXPECT_EQ(faults, std::vector<std::string>{});
         EXPECT_EQ(featuretest::WhyNotSeen(screen->GetItem("m_text_name")), "");
         ui()->Close(UIPaths::UI_BATTLE_SERVING);

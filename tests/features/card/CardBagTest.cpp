@@ -360,7 +360,7 @@ TEST_F(CardBagViewTest, EveryCarouselCardLiesOnTheRowADragMoves) {
     // (The fixture's pictures are blank: only where the cells lie is asked of the check.)
     for (const auto& f : engine::DrawAudit::Check({view->gameObject()}).faults)
         if (f.path.find("ScrollView_Big") != std::string::npos) {
-            EXPECT_EQ(f.why.find("reach"), std::string::npos) << f.path << ": " << f.why;
+            EXPECT_NE(f.rule, engine::DrawAudit::Rule::Reach) << f.path << ": " << f.detail;
         }
 }
 

@@ -172,6 +172,14 @@ TEST_F(CompanionAlbumFewTest, FewerThanSixCompanionsFillTheFirstSlotsAndAnEmptyS
         EXPECT_EQ(TextIn(Slot(view, i), "NameText"), "") << "slot " << i << " stays as laid out";
         EXPECT_TRUE(Slot(view, i)->activeSelf());
     }
+    // A companion's slot shows its count, "Outings 5 / 6"; a slot without one shows no count and
+    // no lone separator.
+    for (int i = 0; i < 6; ++i) {
+        engine::GameObject* count = client::accompanyview::Child(Slot(view, i), "CountTextNode");
+        ASSERT_NE(count, nullptr) << "slot " << i;
+        EXPECT_EQ(count->activeInHierarchy(), i < 2) << "slot " << i;
+    }
+    EXPECT_EQ(TextIn(Slot(view, 1), "SlashLine"), "/");
     // The slots' badges watch the companion by its album id.
     auto* dot = Slot(view, 0)->GetComponent<client::RedDotComp>();
     ASSERT_NE(dot, nullptr);

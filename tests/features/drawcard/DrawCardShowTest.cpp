@@ -340,6 +340,7 @@ protected:
 };
 
 TEST_F(DrawCardShowUnderResultTest, TheCardStaysInViewAndATapOnItLeadsBackToThePool) {
+    engine::Screen::SetResolution(720, 1280);  // the phone's, as the client shows it
     auto* show = OpenShow(Ack(1, PBE_DrawType::SINGLE, 0, 1));
     ASSERT_NE(show, nullptr);
     ASSERT_TRUE(Wait([&] { return IsOpen(client::DrawCardSingleCardView::VIEW_NAME); }, 3));

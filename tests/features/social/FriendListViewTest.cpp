@@ -254,7 +254,7 @@ TEST_F(FriendListViewTest, ADragAcrossARowUncoversItsRemoveButtonAndADragAlongTh
     auto faultsOnRow = [&] {
         std::vector<std::string> out;
         for (const auto& f : engine::DrawAudit::Check({view->gameObject()}).faults)
-            if (f.path.find("ButtonDelete") != std::string::npos) out.push_back(f.path + ": " + f.why);
+            if (f.path.find("ButtonDelete") != std::string::npos) out.push_back(f.path + ": " + f.detail);
         return out;
     };
     EXPECT_GE(featuretest::BoxOf(remove).x0, viewport.x1 - 1) << "waiting beside the row";

@@ -1,0 +1,190 @@
+// The pictures' rules: a picture laid out, whole on the screen, upright, not lying under what is
+// drawn after it, and of something; and the plain boxes': an icon's slot that shows no picture,
+// a panel cut by the screen's edge.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/DrawAuditCheck.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+
+namespace engine::audit {
+
+void Audit::CheckPicture(Part& part) {
+    const Graphic& g = *part.graphic;
+    const Step& step = *part.step;
+    const Drawn& d = mScreen.drawn(part.index);
+    const Rect whole = d.bounds.rect();
+    if (!d.bounds.valid() || step.triangles.empty() || (whole.width < 0.5f && whole.height < 0.5f)) {
+        Fault(g.gameObject(), part.root, part.what, *Fails(Rule::NotDrawn, "laid out to nothing (0x0)"));
+        return;
+    }
+    bool scrolledOut = false;
+    const Judged placed = Placement(part, {whole}, scrolledOut);
+    if (scrolledOut) {
+        ++mReport.scrolledOut;
+        return;
+    }
+    int underView = 0, points = 0;
+    const Judged covered = PictureCovered(part, underView, points);
+    if (points > 0 && underView == points) {
+        ++mReport.underViews;
+        return;
+    }
+    const std::function<Judged()> rules[] = {
+        [&] { return placed; },
+        [&] { return EdgeCut(part, {whole}); },
+        [&] { return Distorted(part); },
+        [&] { return covered; },
+        [&] { return NothingOpaque(part); },
+    };
+    for (const std::function<Judged()>& rule : rules)
+        if (const Judged j = rule()) {
+            Fault(g.gameObject(), part.root, part.what, *j);
+            return;
+        }
+}
+
+// Covered: what is drawn after a picture hides all of what another view leaves of it, or (coming
+// from beyond its outline: not what its view lays on it) more than its share.
+Judged Audit::PictureCovered(const Part& part, int& underView, int& points) {
+    const Step& step = *part.step;
+    const Rect whole = mScreen.drawn(part.index).bounds.rect();
+    const Rect on = Intersect(whole, mScreen.screen());
+    underView = points = 0;
+    if (Empty(on)) return std::nullopt;
+    // Its drawn pixels, on a grid over where it shows.
+    constexpr int n = 24;
+    int covered = 0;
+    std::map<size_t, int> byCount;
+    for (int iy = 0; iy < n; ++iy)
+        for (int ix = 0; ix < n; ++ix) {
+            const Vector2 p{on.x + on.width * (static_cast<float>(ix) + 0.5f) / n, on.y + on.height * (static_cast<float>(iy) + 0.5f) / n};
+            if (!InsideClips(step.clips, p) || MeshAlpha(step, p, mScreen.texels()) <= 0.1f) continue;
+            ++points;
+            // Texts lie on pictures by design (a caption on a banner): only opaque graphics cover.
+            const OverAt over = mScreen.TopOver(p, part.index, part.root, false);
+            if (over.over == Over::View) {
+                ++underView;
+                continue;
+            }
+            if (over.over != Over::Cover) continue;
+            ++covered;
+            ++byCount[over.by];
+        }
+    const int seen = points - underView;
+    if (seen <= 0 || covered == 0) return std::nullopt;
+    // Of the covers, those that cross its outline: not what its view lays on it (under it, or
+    // within its outline: a badge, a caption's plate, a panel on a backdrop), nor a frame round it
+    // whose open middle shows it (a frame's border over an icon's edge, a pop-up's box round its
+    // content).
+    int beyond = 0;
+    std::map<size_t, int> beyondCount;
+    for (const auto& [k, count] : byCount) {
+        const Step& cover = mScreen.steps()[k];
+        if (cover.kind != Step::Kind::Graphic) continue;
+        const Rect bounds = mScreen.drawn(k).bounds.rect();
+        if (IsUnder(cover.graphic->transform(), part.graphic->transform()) || WithinBoth(bounds, whole, 2)) continue;
+        if (WithinBoth(whole, bounds, 2) && mScreen.AlphaOf(k, Middle(whole)) < kTol.opaque) continue;
+        beyond += count;
+        beyondCount[k] = count;
+    }
+    auto topOf = [](const std::map<size_t, int>& counts) {
+        size_t top = counts.begin()->first;
+        for (const auto& [k, c] : counts)
+            if (c > counts.at(top)) top = k;
+        return top;
+    };
+    if (covered == seen) return Fails(Rule::Covered, "covered by " + mScreen.NameOf(topOf(byCount)) + " (drawn after it)");
+    if (static_cast<float>(beyond) > kTol.pictureCovered * static_cast<float>(seen)) {
+        char share[32];
+        std::snprintf(share, sizeof share, "%d%%", beyond * 100 / seen);
+        return Fails(Rule::Covered, "part covered by " + mScreen.NameOf(topOf(beyondCount)) + " (drawn after it): " + share + " of it hidden");
+    }
+    return std::nullopt;
+}
+
+// Whether the part of a picture's texture that its triangles sample is all but clear: fewer than
+// one in two hundred of its texels (read on a grid of at most 64 x 64) show a tenth of their
+// colour or more.
+Judged Audit::NothingOpaque(const Part& part) {
+    const Step& s = *part.step;
+    if (!s.texture || s.triangles.empty()) return std::nullopt;
+    const TexelAlpha::Plane* plane = mScreen.texels().Of(s.texture);
+    if (!plane) return std::nullopt;
+    float u0 = 1, v0 = 1, u1 = 0, v1 = 0;
+    for (const CanvasDrawing::Triangle& t : s.triangles)
+        for (const Vector2& uv : t.uvs) {
+            u0 = std::min(u0, uv.x);
+            v0 = std::min(v0, uv.y);
+            u1 = std::max(u1, uv.x);
+            v1 = std::max(v1, uv.y);
+        }
+    const int x0 = std::clamp(static_cast<int>(std::floor(std::clamp(u0, 0.0f, 1.0f) * static_cast<float>(plane->w))), 0, plane->w - 1);
+    const int x1 = std::clamp(static_cast<int>(std::ceil(std::clamp(u1, 0.0f, 1.0f) * static_cast<float>(plane->w))), x0 + 1, plane->w);
+    const int y0 = std::clamp(static_cast<int>(std::floor(std::clamp(v0, 0.0f, 1.0f) * static_cast<float>(plane->h))), 0, plane->h - 1);
+    const int y1 = std::clamp(static_cast<int>(std::ceil(std::clamp(v1, 0.0f, 1.0f) * static_cast<float>(plane->h))), y0 + 1, plane->h);
+    const int sx = std::max(1, (x1 - x0) / 64), sy = std::max(1, (y1 - y0) / 64);
+    int total = 0, seen = 0;
+    for (int y = y0; y < y1; y += sy)
+        for (int x = x0; x < x1; x += sx) {
+            ++total;
+            if (plane->a[static_cast<size_t>(y) * static_cast<size_t>(plane->w) + static_cast<size_t>(x)] >= 26) ++seen;
+        }
+    if (total < 4 || seen * 200 >= total) return std::nullopt;
+    return Fails(Rule::NothingOpaque, "a picture with nothing opaque: its texels where it is drawn are all but clear", true);
+}
+
+namespace {
+
+// An icon's slot: an image its template names for an icon ("Icon", "ItemIcon", "HeadIcon"...).
+bool IconSlot(const Graphic* g) {
+    if (!dynamic_cast<const Image*>(g)) return false;
+    std::string name = g->gameObject()->name();
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.find("icon") != std::string::npos;
+}
+
+std::string Hex(const Color& c) {
+    const auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    return buf;
+}
+
+}  // namespace
+
+// An icon's slot drawn as a plain box: its picture never set, or taken away (a slot that holds
+// its icon as a child of its own, a card's prefab in it, is its backing).
+Judged Audit::IconEmpty(const Graphic* g, const Step& step) const {
+    if (!IconSlot(g)) return std::nullopt;
+    for (const Transform* child : g->transform()->children())
+        if (child->gameObject()->activeInHierarchy())
+            for (const Graphic* inner : child->gameObject()->GetComponentsInChildren<Graphic>())
+                if (inner->isActiveAndEnabled() && mScreen.StepOf(inner)) return std::nullopt;
+    return Fails(Rule::IconEmpty, "an icon's slot drawn without a picture: a plain box of its colour (" + Hex(ColourOf(step)) + ")", true);
+}
+
+void Audit::CheckBox(Graphic* g, int root) {
+    size_t index = 0;
+    const Step* step = mScreen.StepOf(g, &index);
+    if (!step || !step->painted || step->triangles.empty() || ColourOf(*step).a <= kTol.seen) return;
+    Rect drawn = mScreen.drawn(index).bounds.rect();
+    for (const CanvasDrawing::MaskClip& m : step->masks) drawn = Intersect(drawn, m.rect);
+    // What lies off the screen wholly is a carousel's waiting page or a list's row scrolled out.
+    if (drawn.width < 1 || drawn.height < 1 || Apart(drawn, mScreen.screen(), 0) || Apart(drawn, mScreen.screen(), 1)) return;
+    if (UnderViewAt(g->gameObject(), root)) return;
+    const std::vector<Scroller> scrollers = ScrollersOf(g, step->camera, mCarousels);
+    const std::string what = IconSlot(g) ? "icon" : "box";
+    if (const Judged j = EdgeCutOfBox(drawn, scrollers)) Fault(g->gameObject(), root, what, *j);
+    else if (const Judged icon = IconEmpty(g, *step)) Fault(g->gameObject(), root, what, *icon);
+}
+
+}  // namespace engine::audit

@@ -1,0 +1,409 @@
+// The texts' rules: a text read whole (not cut, no word broken), its letters uncovered and on
+// what holds it, large enough, upright, its lines apart, and standing out from what lies round
+// its strokes; a text its view's code wrote is not blank.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/rendering/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/CanvasDrawing.h"
+#include "engine/ui/DrawAuditCheck.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextGenerator.h"
+
+namespace engine::audit {
+
+namespace {
+
+bool WordLetter(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+// The part of a text from the first to the last of some of its letters.
+std::string LetterText(const Text& text, const std::vector<Letter>& letters, const std::vector<size_t>& which) {
+    const std::u32string cps = TextGenerator::Decode(text.text());
+    int first = -1, last = -1;
+    for (size_t i : which) {
+        const int index = letters[i].glyph->index;
+        if (index < 0 || static_cast<size_t>(index) >= cps.size()) continue;
+        first = first < 0 ? index : std::min(first, index);
+        last = std::max(last, index);
+    }
+    if (first < 0) return Quoted("");
+    return Quoted(TextGenerator::Encode(cps.substr(static_cast<size_t>(first), static_cast<size_t>(last - first + 1))));
+}
+
+float MedianEm(const std::vector<Letter>& letters) {
+    std::vector<float> ems;
+    for (const Letter& l : letters) ems.push_back(EmOf(*l.glyph));
+    if (ems.empty()) return 0;
+    std::nth_element(ems.begin(), ems.begin() + static_cast<ptrdiff_t>(ems.size() / 2), ems.end());
+    return ems[ems.size() / 2];
+}
+
+}  // namespace
+
+bool BlankWords(const Text& text) {
+    const std::u32string cps = TextGenerator::Decode(text.text());
+    for (size_t i = 0; i < cps.size(); ++i) {
+        // A rich text's tag ("<color=#454545FF>", "</b>") shows nothing; a lone "<" is a letter.
+        if (text.supportRichText() && cps[i] == '<' && i + 1 < cps.size() && (cps[i + 1] == '/' || (cps[i + 1] >= 'a' && cps[i + 1] <= 'z'))) {
+            const size_t end = cps.find('>', i);
+            if (end != std::u32string::npos) {
+                i = end;
+                continue;
+            }
+        }
+        const char32_t c = cps[i];
+        if (c > 0x20 && c != 0x7F && c != 0x3000 && c != 0xA0) return false;
+    }
+    return true;
+}
+
+void Audit::CheckText(Part& part) {
+    const Text& text = *part.text;
+    const Step& step = *part.step;
+    std::vector<Letter> letters;
+    std::vector<Rect> inks;
+    for (const Glyph& glyph : step.glyphs)
+        if (glyph.own) {
+            letters.push_back({&glyph, InkRect(glyph)});
+            inks.push_back(letters.back().ink);
+        }
+    if (step.unlanded > 0) {
+        // Through a camera, letters with a corner not beyond its near plane are not drawn.
+        Fault(text.gameObject(), part.root, part.what,
+              *Fails(Rule::NotDrawn, std::string(letters.empty() ? "behind" : "part behind") + " the near plane of camera " +
+                                         AuditPath(step.camera->gameObject()) + ": " + std::to_string(step.unlanded) + " of its letters not drawn"));
+        return;
+    }
+    if (letters.empty()) {
+        Fault(text.gameObject(), part.root, part.what, *Fails(Rule::NotDrawn, "nothing laid out (its rectangle may be too small)"));
+        return;
+    }
+    bool scrolledOut = false;
+    const Judged placed = Placement(part, inks, scrolledOut);
+    if (scrolledOut) {
+        ++mReport.scrolledOut;
+        return;
+    }
+    // Where it shows: each letter's sample points within its clips and the screen.
+    const Rect& screen = mScreen.screen();
+    bool anyShown = false, anyPoint = false;
+    for (Letter& l : letters) {
+        for (const Vector2& p : InkPoints(*l.glyph)) {
+            if (!InsideClips(step.clips, p) || p.x < 0 || p.y < 0 || p.x >= screen.width || p.y >= screen.height) continue;
+            ++l.points;
+            anyPoint = true;
+            const OverAt over = mScreen.TopOver(p, part.index, part.root);
+            l.through |= over.through;
+            if (over.over == Over::View) {
+                l.underView = true;
+            } else if (over.over == Over::Cover) {
+                if (l.covered == 0 || over.by > l.by) l.by = over.by;
+                ++l.covered;
+            }
+        }
+        if (l.points > 0 && !l.underView) anyShown = true;
+    }
+    if (anyPoint && !anyShown) {
+        ++mReport.underViews;
+        return;
+    }
+    // The rules in their order; the first a text fails is its finding.
+    bool taken = false;
+    const std::function<Judged()> rules[] = {
+        [&] { return placed; },
+        [&] { return Distorted(part); },
+        [&] { return TextCut(text); },
+        [&] { return LettersCovered(part, letters); },
+        [&] { return Spill(part, letters); },
+        [&] { return TextContrast(part, letters, taken); },
+        [&] { return TextSize(letters); },
+        [&] { return LinesOver(part, letters); },
+    };
+    for (const std::function<Judged()>& rule : rules) {
+        const Judged j = rule();
+        if (taken) {
+            ++mReport.underViews;
+            return;
+        }
+        if (j) {
+            Fault(text.gameObject(), part.root, part.what, *j);
+            return;
+        }
+    }
+}
+
+// A text the generator did not lay out whole, or laid out with a word broken across lines.
+Judged Audit::TextCut(const Text& text) const {
+    const TextGenerator& gen = text.cachedTextGenerator();
+    const std::u32string cps = TextGenerator::Decode(text.text());
+    const int shown = gen.characterCountVisible();
+    if (shown < static_cast<int>(cps.size())) {
+        std::u32string head = cps.substr(0, static_cast<size_t>(std::max(0, shown)));
+        while (!head.empty() && (head.back() == '\n' || head.back() == ' ')) head.pop_back();
+        return Fails(Rule::TextCut, "cut by its rectangle: " + Quoted(TextGenerator::Encode(head)) + " of it shown");
+    }
+    const std::vector<UILineInfo>& lines = gen.lines();
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const int at = lines[i].startCharIdx;
+        if (at <= 0 || at >= static_cast<int>(cps.size())) continue;
+        if (WordLetter(cps[static_cast<size_t>(at) - 1]) && WordLetter(cps[static_cast<size_t>(at)]))
+            return Fails(Rule::TextCut, "a word broken across lines: " + Quoted(TextGenerator::Encode(cps.substr(0, static_cast<size_t>(at)))) + " / " +
+                                            Quoted(TextGenerator::Encode(cps.substr(static_cast<size_t>(at)))));
+    }
+    return std::nullopt;
+}
+
+// A letter lost under a text or an opaque graphic drawn after it.
+Judged Audit::LettersCovered(const Part& part, const std::vector<Letter>& letters) {
+    std::vector<size_t> lost;
+    std::map<size_t, int> byCount;
+    for (size_t i = 0; i < letters.size(); ++i)
+        if (!letters[i].underView && letters[i].covered >= kTol.coveredPoints) {
+            lost.push_back(i);
+            ++byCount[letters[i].by];
+        }
+    if (lost.empty()) return std::nullopt;
+    size_t top = byCount.begin()->first;
+    for (const auto& [k, n] : byCount)
+        if (n > byCount[top]) top = k;
+    size_t shownLetters = 0;
+    for (const Letter& l : letters) shownLetters += !l.underView && l.points > 0;
+    const std::string how = lost.size() >= shownLetters ? "covered by " : "part covered by ";
+    return Fails(Rule::Covered, how + mScreen.NameOf(top) + " (drawn after it): " + LetterText(*part.text, letters, lost) + " of it hidden");
+}
+
+namespace {
+
+// The graphic that holds a text: of the graphics drawn before it on its own parents, or on the
+// siblings laid before it or before one of its parents (a box laid first, the text on it), the
+// one drawn last that lies under the middle of its letters and could hold a letter (at least an
+// em across both ways, and not a line standing across its letters). A graphic is known as its
+// holder by both: the hierarchy says what it may lie on, and the geometry which of those it lies
+// on. So a caption laid beside its icon (the icon its parent) is not held by the icon, whose
+// pixels are not under it, but by what holds them both; and a label laid across a thin track lies
+// on what lies round the track.
+const Step* HolderOf(DrawnScreen& screen, const Step& text, size_t index, const Rect& letters, float em, int root, const Transform* top) {
+    const Vector2 middle = Middle(letters);
+    const Step* best = nullptr;
+    size_t bestIndex = 0;
+    auto consider = [&](const GameObject* go) {
+        for (Graphic* g : go->GetComponents<Graphic>()) {
+            if (dynamic_cast<const Text*>(g)) continue;
+            size_t k = 0;
+            const Step* s = screen.StepOf(g, &k);
+            if (!s || !s->painted || k >= index || (best && k < bestIndex)) continue;
+            if (screen.drawn(k).root != root) continue;
+            if (MeshAlpha(*s, middle, screen.texels()) < 0.3f) continue;
+            // A line the letters cross does not hold them: thinner than a letter, or standing
+            // across their line and narrower than they run (a bar's track, a divider).
+            const Rect box = screen.drawn(k).bounds.rect();
+            if (std::min(box.width, box.height) < kTol.holderLeastEm * em) continue;
+            if (box.height > box.width && box.width < letters.width) continue;
+            best = s;
+            bestIndex = k;
+        }
+    };
+    for (const Transform* t = text.graphic->transform(); t != top && t->parent(); t = t->parent()) {
+        const Transform* parent = t->parent();
+        for (const Transform* sibling : parent->children()) {
+            if (sibling == t) break;
+            if (sibling->gameObject()->activeInHierarchy()) consider(sibling->gameObject());
+        }
+        consider(parent->gameObject());
+    }
+    return best;
+}
+
+}  // namespace
+
+// Held: its letters stay on the graphic it lies on.
+Judged Audit::Spill(const Part& part, const std::vector<Letter>& letters) {
+    Bounds inkHull;
+    for (const Letter& l : letters) inkHull.Add(l.ink);
+    // What holds a text that scrolls moves with it: it is looked for within the list's content
+    // (or the carousel's page), not on the view round the list.
+    const Transform* top = !part.scrollers.empty() ? part.scrollers.front().moved : mRoots[static_cast<size_t>(part.root)]->transform();
+    const Step* holder = HolderOf(mScreen, *part.step, part.index, inkHull.rect(), MedianEm(letters), part.root, top);
+    if (!holder) return std::nullopt;
+    size_t k = 0;
+    mScreen.StepOf(holder->graphic, &k);
+    const Rect box = mScreen.drawn(k).bounds.rect();
+    std::vector<size_t> out;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const Rect& ink = letters[i].ink;
+        const float slack = std::max(2.0f, kTol.spillSlack * ink.height);
+        if (!WithinBoth(ink, box, slack)) out.push_back(i);
+    }
+    if (out.empty()) return std::nullopt;
+    return Fails(Rule::Spill, "runs outside " + AuditPath(holder->graphic->gameObject()) + ", which holds it (" + Where(box) +
+                                  "): " + LetterText(*part.text, letters, out) + " beyond it");
+}
+
+// Large enough: its em on the screen no smaller than a phone's least legible size.
+Judged Audit::TextSize(const std::vector<Letter>& letters) const {
+    const float em = MedianEm(letters), least = kTol.leastTextDp * mScreen.dp();
+    if (em >= least) return std::nullopt;
+    char dp[32];
+    std::snprintf(dp, sizeof dp, "%.1f", std::floor(static_cast<double>(em / mScreen.dp()) * 10) / 10);
+    return Fails(Rule::TextSize, "its letters " + Pixels(em) + " pixels (" + dp + " dp) high on the screen, under the least of " + Pixels(least) +
+                                     " (" + Pixels(kTol.leastTextDp) + " dp)");
+}
+
+// Its lines apart: the ink of each line clear of the next one's.
+Judged Audit::LinesOver(const Part& part, const std::vector<Letter>& letters) const {
+    const std::vector<UILineInfo>& lines = part.text->cachedTextGenerator().lines();
+    if (lines.size() < 2) return std::nullopt;
+    // Each letter's line by its character's place.
+    std::vector<Bounds> ink(lines.size());
+    for (const Letter& l : letters) {
+        size_t line = 0;
+        while (line + 1 < lines.size() && lines[line + 1].startCharIdx <= l.glyph->index) ++line;
+        ink[line].Add(l.ink);
+    }
+    const float em = MedianEm(letters);
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        if (!ink[i].valid()) continue;
+        size_t next = i + 1;
+        while (next < lines.size() && !ink[next].valid()) ++next;
+        if (next >= lines.size()) break;
+        const Rect a = ink[i].rect(), b = ink[next].rect();
+        if (Apart(a, b, 0)) continue;
+        // Line by line down the screen (y up): the next line's ink top over this one's ink bottom.
+        const float over = std::min(a.yMax(), b.yMax()) - std::max(a.y, b.y);
+        if (over > kTol.linesOverEm * em)
+            return Fails(Rule::LinesOver, "its lines " + std::to_string(i + 1) + " and " + std::to_string(next + 1) + " lie over each other by " +
+                                              Pixels(over) + " of a letter's " + Pixels(em) + " pixels");
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// Colours a view is given that cannot stand out at the ratio every other text meets, matched by
+// the end of their text's path (its object's name and those of its parents), each with why:
+// their letters are held to DrawAudit::Tolerances::exceptedContrast instead.
+struct ContrastException {
+    const char* pathEnd;
+    uint32_t rgb;  // 0xRRGGBB
+    const char* why;
+};
+constexpr ContrastException kContrastExceptions[] = {
+    // The blog writes a player's name (and the tag "@name:" before a post or a reply) in its light
+    // blue inside a body in dark grey, on the white of its cells: the blue stands 2.6:1 on white,
+    // and no face sets off both the blue and the grey at 3:1.
+    {"/ContentText", 0x59A7E4, "the blog's names are its light blue inside a dark grey body, on white"},
+    {"/ReplyContent", 0x59A7E4, "the blog's names are its light blue inside a dark grey body, on white"},
+};
+
+bool Excepted(const std::string& path, const Color& c) {
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    for (const ContrastException& e : kContrastExceptions) {
+        if (!PathEndsWith(path, e.pathEnd)) continue;
+        const int r = static_cast<int>((e.rgb >> 16) & 0xFF), g = static_cast<int>((e.rgb >> 8) & 0xFF), b = static_cast<int>(e.rgb & 0xFF);
+        if (std::abs(byte(c.r) - r) <= 2 && std::abs(byte(c.g) - g) <= 2 && std::abs(byte(c.b) - b) <= 2) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// Readable: its strokes stand out from what lies round them, letter by letter: the pixels its own
+// glyphs paint (drawn again alone) against those within the ring round them that they do not
+// (the page under it, or its outline).
+Judged Audit::TextContrast(const Part& part, const std::vector<Letter>& letters, bool& taken) {
+    taken = false;
+    Bounds all;
+    for (const Letter& l : letters)
+        if (!l.underView && l.points > 0) all.Add(l.glyph->bounds);
+    if (!all.valid()) return std::nullopt;
+    const Rect area = Intersect(Rect{std::floor(all.x0) - kRing, std::floor(all.y0) - kRing, std::ceil(all.x1 - all.x0) + 2 * kRing + 1,
+                                     std::ceil(all.y1 - all.y0) + 2 * kRing + 1},
+                                mScreen.screen());
+    const Coverage coverage = CoverageOf(*part.step, area);
+    if (!coverage.valid()) return std::nullopt;
+    const std::string path = AuditPath(part.graphic->gameObject());
+    const Letter* worst = nullptr;
+    float worstRatio = 0, worstWanted = 0;
+    for (const Letter& l : letters) {
+        if (l.underView || l.points == 0 || l.covered >= kTol.coveredPoints) continue;
+        const float ratio = CoreContrast(coverage, part.step->clips, &l.glyph->bounds);
+        if (ratio <= 0) continue;
+        const float wanted = Excepted(path, l.glyph->color) ? kTol.exceptedContrast : kTol.textContrast;
+        // The letter that falls shortest of what it is held to.
+        if (!worst || ratio / wanted < worstRatio / worstWanted) {
+            worst = &l;
+            worstRatio = ratio;
+            worstWanted = wanted;
+        }
+    }
+    if (!worst || worstRatio >= worstWanted) return std::nullopt;
+    // Under another view's translucent graphic (a pop-up's backdrop) it is that view that dims it.
+    if (worst->through) {
+        taken = true;
+        return std::nullopt;
+    }
+    const std::vector<Letter> one{*worst};
+    return Fails(Rule::TextContrast, "too little contrast: " + Ratio(worstRatio) + " against what lies under " + LetterText(*part.text, one, {0}) +
+                                         " (" + Ratio(worstWanted) + " wanted)");
+}
+
+namespace {
+
+// Texts a view's code writes that may be blank where the check looks, each with why. A text is
+// matched by the end of its path (its object's name and those of its parents).
+struct BlankExemption {
+    const char* pathEnd;
+    const char* why;
+};
+constexpr BlankExemption kBlankExemptions[] = {
+    // The shop writes an item's purchase limit ("3 a day") and writes it blank for an item sold
+    // without one: the cell's and the item page's limit line.
+    {"/LimitedTimesText", "a shop item sold without a purchase limit has no limit line"},
+    {"uimall_iteminfo/Content/LimitedText", "a shop item sold without a purchase limit has no limit line"},
+    // An achievement category's badge counts the rewards waiting in it; with none waiting the
+    // count is written blank and its badge hidden.
+    {"AchievementTypeNode/TypeItem/ProgressText", "an achievement category with no reward waiting has no count"},
+    // A card's page names the dish the card cooks; a card without one has none to name.
+    {"uicard_info/OperationNode/TextDishName", "a card that cooks no dish has no dish name"},
+    // The serving screen's score counters write the player's bonus under the score, and write it
+    // blank when there is none.
+    {"uistage_serving/ScoreCardNode/ScoreCardAdd", "a card served without the player's bonus has no bonus line"},
+    {"uistage_serving/ScoreFoodNode/ScoreFoodAdd", "a dish served without the player's bonus has no bonus line"},
+    // A month card's days left, written blank while the card is not running.
+    {"UICharge_Monthly/MonthlyCard_1/RemainDaysText", "a month card not running has no days left"},
+    {"UICharge_Monthly/MonthlyCard_2/RemainDaysText", "a month card not running has no days left"},
+};
+
+std::string BlankExempt(const Text& text) {
+    // What a player types is theirs to write: an input field's text is blank until they do, and
+    // its placeholder shows meanwhile.
+    for (Transform* t = text.transform(); t; t = t->parent())
+        for (InputField* field : t->gameObject()->GetComponents<InputField>())
+            if (field->textComponent() == &text) return "an input field's text";
+    const std::string path = AuditPath(text.gameObject());
+    for (const BlankExemption& e : kBlankExemptions)
+        if (PathEndsWith(path, e.pathEnd)) return e.why;
+    return {};
+}
+
+}  // namespace
+
+// A text its view's code wrote blank: the place of words its data brings.
+Judged Audit::Blank(const Text& text, int root) {
+    if (!text.written() || !BlankWords(text) || text.canvasRenderer().GetInheritedAlpha() <= 0 || !BlankExempt(text).empty()) return std::nullopt;
+    if (UnderViewAt(text.gameObject(), root)) return std::nullopt;
+    return Fails(Rule::Blank, "its view's code wrote it so", true);
+}
+
+}  // namespace engine::audit
