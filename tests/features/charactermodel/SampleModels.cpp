@@ -261,7 +261,7 @@ std::string BuildModel() {
         const FrameKey open{side < 0 ? "PARAM_EYE_L_OPEN" : "PARAM_EYE_R_OPEN", {0, 1}};
         const double cx = 400 + side * 70;
         const std::string ball = "PARTS_01_EYE_BALL_" + s + "_001";
-        auto eye = [&, cx](const Outline& o, const std::vector<double>& k) {
+        auto eye = [&](const Outline& o, const std::vector<double>& k) {
             return Moved(Squeezed(o, 326, k[1]), turned(k[0], 20));
         };
         f.Add("D_EYE_WHITE_" + s, "PARTS_01_FACE", White, {turn, open},
