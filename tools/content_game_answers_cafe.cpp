@@ -2,7 +2,10 @@
 // and the sell menu, the food cabinet and the store, the order board, the familiar guests and
 // the visits to other cafes.
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "config/tables/rows/AllTables.h"
 #include "content_game_session.h"
@@ -176,13 +179,14 @@ void StartResearch(Session& s, const pb::PBCafeRecipeResearchREQ& r) {
     SendEquipment<pb::PBCafeRecipeResearchACK>(s, held);
 }
 
-// Finishing at once costs 10 coins for each started minute left.
+// Finishing at once costs 2 coins for each started minute left (the price GLOBAL 177 tells the
+// client).
 void AccelerateResearch(Session& s, const pb::PBCafeAccelerateResearchREQ& r) {
     s.Key("eGroupId", r.eGroupId);
     auto held = EquipmentOf(s.player(), r.eGroupId);
     const uint32_t now = Session::Now();
     if (!held || held->recipeId == 0 || held->endTimestamp <= now) return s.Refuse("PBCafeAccelerateResearchACK", refusal::kNotAllowed);
-    if (!s.Pay({category::kResource, resource::kCoin, 10 * ((held->endTimestamp - now + 59) / 60)}))
+    if (!s.Pay({category::kResource, resource::kCoin, 2 * ((held->endTimestamp - now + 59) / 60)}))
         return s.Refuse("PBCafeAccelerateResearchACK", refusal::kNotEnough);
     held->endTimestamp = now;
     SendEquipment<pb::PBCafeAccelerateResearchACK>(s, held);
@@ -193,11 +197,21 @@ void CollectResearch(Session& s, const pb::PBCafeGetResearchResultREQ& r) {
     SamplePlayer& p = s.player();
     auto held = EquipmentOf(p, r.eGroupId);
     if (!held || held->recipeId == 0 || held->endTimestamp > Session::Now()) return s.Refuse("PBCafeGetResearchResultACK", refusal::kNotAllowed);
-    // The researched dish becomes a recipe, ready to unlock.
-    if (std::find(p.recipes.begin(), p.recipes.end(), held->recipeId) == p.recipes.end()) {
-        p.recipes.push_back(held->recipeId);
-        pb::PBRecipeAddNOTIFY added;
-        added.id = held->recipeId;
+    // The developed recipe becomes a dish of the player's, with its pop-up.
+    if (auto known = std::find(p.recipes.begin(), p.recipes.end(), held->recipeId); known != p.recipes.end()) {
+        p.recipes.erase(known);
+        pb::PBRecipeRemoveNOTIFY removed;
+        removed.id = held->recipeId;
+        s.Send(removed);
+    }
+    const auto* group = s.tables().Find<tt::FGROUP_ARRAY>(static_cast<uint32_t>(held->recipeId));
+    if (group && !group->food_id.empty() && !DishOf(p, held->recipeId)) {
+        auto dish = std::make_shared<pb::PBCafeFood>();
+        dish->fGroupId = held->recipeId;
+        dish->foodId = static_cast<int32_t>(group->food_id.front());
+        p.dishes.push_back(dish);
+        pb::PBFoodAddNOTIFY added;
+        added.food = dish;
         added.tipFlag = true;
         s.Send(added);
     }
@@ -218,7 +232,17 @@ void UnlockDish(Session& s, const pb::PBFoodUnlockREQ& r) {
     dish->fGroupId = r.fGroupId;
     dish->foodId = static_cast<int32_t>(row->food_id.front());
     p.dishes.push_back(dish);
-    p.recipes.erase(std::remove(p.recipes.begin(), p.recipes.end(), r.fGroupId), p.recipes.end());
+    // The recipe goes, and the new dish comes with its pop-up, before the reply.
+    if (auto known = std::find(p.recipes.begin(), p.recipes.end(), r.fGroupId); known != p.recipes.end()) {
+        p.recipes.erase(known);
+        pb::PBRecipeRemoveNOTIFY removed;
+        removed.id = r.fGroupId;
+        s.Send(removed);
+    }
+    pb::PBFoodAddNOTIFY added;
+    added.food = dish;
+    added.tipFlag = true;
+    s.Send(added);
     pb::PBFoodUnlockACK ack;
     ack.food = dish;
     s.Send(ack);
@@ -315,8 +339,10 @@ void FoodOperation(Session& s, const pb::PBFoodOperateREQ& r) {
     switch (r.operateType) {
         case 1:  // cook
             if (!p.cooking && group && DishOf(p, static_cast<int32_t>(r.fGroupID)) && r.num > 0 && r.num <= 999) {
-                const auto* food = group->food_id.empty() ? nullptr : s.tables().Find<tt::FOOD_ARRAY>(group->food_id.front());
-                const uint32_t interval = std::max(1u, static_cast<uint32_t>(food ? food->cook_time : 30.0f));
+                // The batch's ingredients: the dish line's cooking costs, once a portion.
+                if (!s.PayAll(GoodsOf(group->cook_cost_type, group->cook_cost_id, group->cook_cost_num, r.num))) return s.Refuse("PBFoodOperateACK", refusal::kNotEnough);
+                // A portion takes the dish line's cooking time, as the cooking view counts it.
+                const uint32_t interval = std::max(1u, static_cast<uint32_t>(group->cook_time));
                 p.cooking = std::make_shared<pb::PBFoodCooking>();
                 p.cooking->fGroupID = r.fGroupID;
                 p.cooking->count = r.num;
@@ -398,7 +424,8 @@ void UpgradeCabinet(Session& s, const pb::PBFoodShopUpgradeREQ&) {
 
 // ---- the order board
 
-// A new order of the sample guest: two portions of the coffee cake for 150 coins.
+// A new order of the sample guest: two portions of the coffee cake and a club sandwich for 150
+// coins.
 std::shared_ptr<pb::PBOrderData> NewOrder(SamplePlayer& p) {
     auto order = std::make_shared<pb::PBOrderData>();
     order->id = "order-" + std::to_string(p.nextOrder++);
@@ -411,6 +438,10 @@ std::shared_ptr<pb::PBOrderData> NewOrder(SamplePlayer& p) {
     dish->fGroupId = 1001;
     dish->fNum = 2;
     order->fGroups.push_back(dish);
+    auto sandwich = std::make_shared<pb::PBFoodGroup>();
+    sandwich->fGroupId = 1004;
+    sandwich->fNum = 1;
+    order->fGroups.push_back(sandwich);
     p.orders.push_back(order);
     return order;
 }
@@ -606,15 +637,15 @@ bool KnownPlayer(SamplePlayer& p, const std::string& uid) {
     return false;
 }
 
-std::string NameOf(SamplePlayer& p, const std::string& uid) {
+std::shared_ptr<pb::PBFriend> PlayerOf(SamplePlayer& p, const std::string& uid) {
     for (const auto* list : {&p.friends, &p.strangers, &p.applications})
         for (const auto& other : *list)
-            if (other->uid == uid) return other->name.value_or("");
-    return "";
+            if (other->uid == uid) return other;
+    return nullptr;
 }
 
-// The visited cafe: level 1, its hall open, not liked yet, the first card as pray card, one free
-// prayer made of the three.
+// The visited cafe: level 1, its hall open, not liked yet, the pray card its owner shows (the
+// first card for one who shows none), one free prayer made of the three.
 void Visit(Session& s, const pb::PBCafeVisitGetREQ& r) {
     const std::string uid = r.uid.value_or("");
     s.Key("uid", uid);
@@ -629,15 +660,19 @@ void Visit(Session& s, const pb::PBCafeVisitGetREQ& r) {
     auto area = std::make_shared<pb::PBCafeData::Area>();
     area->id = 1;
     ack.cafe->areas.push_back(area);
-    ack.cafe->userName = NameOf(p, uid);
-    auto card = std::make_shared<pb::PBItem>();
-    card->sid = 8001;
-    card->itemType = category::kCard;
-    card->id = 1001;
-    card->num = 1;
-    card->itemCard = std::make_shared<pb::PBItemCard>();
-    card->itemCard->star = 1;
-    card->itemCard->level = 1;
+    const auto owner = PlayerOf(p, uid);
+    ack.cafe->userName = owner->name.value_or("");
+    auto card = owner->prayCard;
+    if (!card) {
+        card = std::make_shared<pb::PBItem>();
+        card->sid = 8001;
+        card->itemType = category::kCard;
+        card->id = 1001;
+        card->num = 1;
+        card->itemCard = std::make_shared<pb::PBItemCard>();
+        card->itemCard->star = 1;
+        card->itemCard->level = 1;
+    }
     ack.cafe->prayCard = card;
     ack.cafe->prayForFreeTimes = 1;
     s.Send(ack);
@@ -684,14 +719,173 @@ void SetPrayCard(Session& s, const pb::PBVisitPrayCardSetREQ& r) {
     s.Send(ack);
 }
 
+// The cafe's experience grows by the level's need (CAFELV cafe_exp) into its next levels; each
+// change is told as a property notice (1 the experience, 2 the level).
+void GainCafeExperience(Session& s, int32_t gained) {
+    SamplePlayer& p = s.player();
+    if (gained <= 0) return;
+    int32_t experience = p.cafe->experience + gained;
+    int32_t level = p.cafe->level;
+    auto need = [&](int32_t of) -> int32_t {
+        for (const auto& row : s.tables().Rows<tt::CAFELV_ARRAY>())
+            if (row->cafe_level == static_cast<uint32_t>(of)) return static_cast<int32_t>(row->cafe_exp);
+        return 0;
+    };
+    auto known = [&](int32_t of) {
+        const auto& rows = s.tables().Rows<tt::CAFELV_ARRAY>();
+        return std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return row->cafe_level == static_cast<uint32_t>(of); });
+    };
+    // Up while the level's need is met and a next level exists.
+    while (need(level) > 0 && experience >= need(level) && known(level + 1)) {
+        experience -= need(level);
+        ++level;
+    }
+    for (const auto& [id, value] : {std::pair{1, experience}, {2, level}}) {
+        pb::PBCafePropertyUpdateNOTIFY changed;
+        changed.id = id;
+        changed.val = value;
+        s.Send(changed);
+    }
+    p.cafe->experience = experience;
+    p.cafe->level = level;
+}
+
+// ---- the cafe's GM orders
+
+uint32_t CafeNumber(const std::string& word) {
+    if (word.empty() || word.size() > 9 || !std::all_of(word.begin(), word.end(), [](unsigned char c) { return std::isdigit(c); })) return 0;
+    return static_cast<uint32_t>(std::stoul(word));
+}
+
+// Every familiar guest without an order places the special order of its level (FVISITOR
+// unlock_order), told by a new-order push each.
+std::string GuestOrders(Session& s, const std::vector<uint32_t>&) {
+    int placed = 0;
+    for (const auto& guest : s.player().guests) {
+        const uint32_t order = SpecialOrder(s.tables(), *guest);
+        if (guest->step != 0 || order == 0) continue;
+        guest->step = 1;
+        guest->orderinfo = std::make_shared<pb::PBOrderData>();
+        guest->orderinfo->id = "guest-" + std::to_string(guest->id);
+        guest->orderinfo->res_id = order;
+        guest->orderinfo->state = 1;
+        guest->orderinfo->genTime = Session::Now();
+        guest->orderinfo->endTime = Session::Now() + 24 * 3600;
+        guest->orderid = *guest->orderinfo->id;
+        pb::PBFVisitorCreateNewNotify placedOrder;
+        placedOrder.visitors = guest;
+        s.Send(placedOrder);
+        ++placed;
+    }
+    return std::to_string(placed) + " special orders placed";
+}
+
+// The next cafe record tells what the cafe did while the player was away: two hours of business,
+// its customers of two kinds and what they ate, the coins and items it earned.
+std::string CafeAway(Session& s, const std::vector<uint32_t>&) {
+    auto summary = std::make_shared<pb::PBCafeBusiness>();
+    summary->valid_time = 2 * 3600 + 15 * 60;
+    summary->invalid_time = 20 * 60;
+    summary->income = 360;
+    summary->exp = 40;
+    for (const auto& [kind, amount, dishes] :
+         std::vector<std::tuple<uint32_t, uint32_t, std::vector<std::pair<uint32_t, uint32_t>>>>{{1, 4, {{1001, 3}, {1004, 1}}}, {2, 2, {{1004, 2}}}}) {
+        auto record = std::make_shared<pb::PBCustomerRecord>();
+        record->id = kind;
+        record->amount = amount;
+        for (auto [group, portions] : dishes) {
+            auto food = std::make_shared<pb::PBCustomerFood>();
+            food->group = group;
+            food->amount = portions;
+            const auto* row = s.tables().Find<tt::FGROUP_ARRAY>(group);
+            const auto* dish = row && !row->food_id.empty() ? s.tables().Find<tt::FOOD_ARRAY>(row->food_id.front()) : nullptr;
+            food->money = portions * (dish ? dish->price : 0);
+            record->record.push_back(food);
+        }
+        summary->customer.push_back(record);
+    }
+    for (const Goods& goods : {Goods{category::kResource, resource::kCoin, 360}, Goods{category::kExperience, 1, 2}}) {
+        auto item = std::make_shared<pb::PBItemDis>();
+        item->category = goods.category;
+        item->id = goods.id;
+        item->num = goods.count;
+        summary->items.push_back(item);
+    }
+    // The till holds what the cafe earned meanwhile.
+    s.player().cafeGold += static_cast<int32_t>(summary->income);
+    s.player().cafeStoredExp += static_cast<int32_t>(summary->exp);
+    s.player().awaySummary = summary;
+    return "the next cafe record tells what the cafe did while you were away";
+}
+
+// The server recycles the ornaments of these ids the player holds: each one's return (ORNAMENT
+// rec_item lists) is given, and the client is told which were recycled.
+std::string Recycle(Session& s, const std::vector<uint32_t>& ids) {
+    pb::PBCafeOrnamentRecycleNOTIFY recycled;
+    for (uint32_t id : ids) {
+        const uint32_t held = s.Held(category::kOrnament, id);
+        const auto* row = s.tables().Find<tt::ORNAMENT_ARRAY>(id);
+        if (held == 0 || !row) continue;
+        for (const auto& entry : s.player().bag)
+            if (entry->itemType == category::kOrnament && entry->id == id) {
+                s.TakeFromBag(entry->sid, held);
+                break;
+            }
+        for (uint32_t n = 0; n < held; ++n) recycled.ornamentId.push_back(static_cast<int32_t>(id));
+        s.Give(GoodsOf(row->rec_item_type, row->rec_item_id, row->rec_item_num, held));
+    }
+    if (recycled.ornamentId.empty()) return "recycle: none of these ornaments is held";
+    s.Send(recycled);
+    return std::to_string(recycled.ornamentId.size()) + " ornaments recycled";
+}
+
+struct CafeGmOrder {
+    const char* name;
+    const char* usage;
+    size_t fewest;  // numbers the order needs at least
+    std::string (*run)(Session&, const std::vector<uint32_t>&);
+};
+
+constexpr CafeGmOrder kCafeGmOrders[] = {
+    {"guestorders", "guestorders", 0, &GuestOrders},
+    {"cafeaway", "cafeaway", 0, &CafeAway},
+    {"recycle", "recycle <ORNAMENT id>...", 1, &Recycle},
+};
+
 }  // namespace
+
+std::string CafeOrder(Session& s, const std::vector<std::string>& words) {
+    std::string command = words.empty() ? std::string() : words[0];
+    std::transform(command.begin(), command.end(), command.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const CafeGmOrder& order : kCafeGmOrders) {
+        if (command != order.name) continue;
+        std::vector<uint32_t> numbers;
+        for (size_t i = 1; i < words.size(); ++i) {
+            if (CafeNumber(words[i]) == 0) return command + ": \"" + words[i] + "\" is not a number";
+            numbers.push_back(CafeNumber(words[i]));
+        }
+        if (numbers.size() < order.fewest) return command + ": " + order.usage;
+        return order.run(s, numbers);
+    }
+    return "";
+}
 
 std::vector<Answer> CafeAnswers() {
     return {
         On<pb::PBCafeGetREQ>([](Session& s, const auto&) {
+            SamplePlayer& p = s.player();
+            // The till's gold and experience travel in the cafe's record.
+            p.cafe->current_gold = p.cafeGold;
+            p.cafe->current_exp = p.cafeStoredExp;
             pb::PBCafeGetACK ack;
-            ack.cafe = s.player().cafe;
+            ack.cafe = p.cafe;
+            // What the cafe did while the player was away is told once.
+            ack.business = std::move(p.awaySummary);
             s.Send(ack);
+            // The cafe is open for business.
+            pb::PBCafeOpenNotify open;
+            open.is_open = true;
+            s.Send(open);
             SendWaitingOrders(s);
         }),
         // The client quits the cafe at once and reads no reply.
@@ -701,18 +895,29 @@ std::vector<Answer> CafeAnswers() {
             pb::PBCafeBusinessStatusACK ack;
             ack.popular_ia = 1;
             ack.active = s.player().popularActive;
+            // An hour and a half open today, its guests and what each brought.
+            ack.opening_time = 90 * 60;
+            ack.average_revenue = 48;
+            ack.average_customer = 6;
             ack.current_gold = s.player().cafeGold;
+            ack.current_exp = s.player().cafeStoredExp;
             s.Send(ack);
         }),
-        // Collecting the cafe's gold: the till's coins are the player's, and the till is empty.
+        // Collecting the cafe's gold: the till's coins are the player's, its experience the cafe's
+        // (which may take it to its next level), and the till is empty.
         On<pb::PBCafeGetGoldREQ>([](Session& s, const auto&) {
             SamplePlayer& p = s.player();
             s.Key("gold", p.cafeGold);
             s.Give(Goods{category::kResource, resource::kCoin, static_cast<uint32_t>(std::max(p.cafeGold, 0))});
             p.cafeGold = 0;
+            GainCafeExperience(s, std::max(p.cafeStoredExp, 0));
+            p.cafeStoredExp = 0;
+            p.cafe->current_gold = 0;
+            p.cafe->current_exp = 0;
             s.Send(pb::PBCafeGetGoldACK());
             pb::PBCafeBusinessStatusNotify emptied;
             emptied.current_gold = 0;
+            emptied.current_exp = 0;
             s.Send(emptied);
         }),
         On<pb::PBCafePopularEQR>([](Session& s, const auto&) {

@@ -543,6 +543,14 @@ void ScoreGoal(Session& s, const pb::PBTaskPointsRewardREQ& r) {
     s.Send(ack);
 }
 
+// The book as it stands now: sent before a claim's reply, which changes nothing on the client's
+// screen by itself.
+void SendTalesBook(Session& s) {
+    pb::PBTBookInfoACK book;
+    book.tbook = s.player().talesBook;
+    s.Send(book);
+}
+
 void TaleReward(Session& s, const pb::PBTRewardGetREQ& r) {
     s.Key("tbook_id", r.tbook_id);
     s.Key("tales_id", r.tales_id);
@@ -563,9 +571,12 @@ void TaleReward(Session& s, const pb::PBTRewardGetREQ& r) {
     ack.icon = task->icon;
     const auto* group = s.tables().Find<tt::TALESGROUP_ARRAY>(task->group);
     ack.love = group ? group->addlove : 10;
+    SendTalesBook(s);
     s.Send(ack);
 }
 
+// A box reward of the book's row or column: its TALESREWARDS row's item, once, while it is to
+// claim (1).
 void TalesBox(Session& s, const pb::PBTBookRewardREQ& r) {
     s.Key("tbook_id", r.tbook_id);
     s.Key("x", r.x);
@@ -575,20 +586,20 @@ void TalesBox(Session& s, const pb::PBTBookRewardREQ& r) {
     ack.tbook_id = r.tbook_id;
     ack.x = r.x;
     ack.y = r.y;
-    const auto& rows = s.tables().Rows<tt::TALESREWARDS_ARRAY>();
-    const bool taken = std::any_of(p.talesBook->reward_list.begin(), p.talesBook->reward_list.end(),
-                                   [&](const auto& box) { return box->x == r.x && box->y == r.y; });
-    if (p.talesBook->id != r.tbook_id || taken || rows.empty()) {
+    std::shared_ptr<pb::PBTReward> box;
+    if (p.talesBook && p.talesBook->id == r.tbook_id)
+        for (const auto& b : p.talesBook->reward_list)
+            if (b->x == r.x && b->y == r.y) {
+                box = b;
+                break;
+            }
+    if (!box || box->active != 1) {
         ack.ret = 1;
         return s.Send(ack);
     }
-    auto box = std::make_shared<pb::PBTReward>();
-    box->x = r.x;
-    box->y = r.y;
-    box->id = rows.front()->id;
-    box->active = 1;
-    p.talesBook->reward_list.push_back(box);
-    s.Give(Goods{rows.front()->item_type, rows.front()->item_id, rows.front()->item_num});
+    box->active = 2;
+    if (const auto* row = s.tables().Find<tt::TALESREWARDS_ARRAY>(box->id)) s.Give(Goods{row->item_type, row->item_id, row->item_num});
+    SendTalesBook(s);
     s.Send(ack);
 }
 
@@ -1001,11 +1012,7 @@ std::vector<Answer> PlayerAnswers() {
         }),
         On<pb::PBTaskRewardREQ>(&TaskReward),
         On<pb::PBTaskPointsRewardREQ>(&ScoreGoal),
-        On<pb::PBTBookInfoREQ>([](Session& s, const auto&) {
-            pb::PBTBookInfoACK ack;
-            ack.tbook = s.player().talesBook;
-            s.Send(ack);
-        }),
+        On<pb::PBTBookInfoREQ>([](Session& s, const auto&) { SendTalesBook(s); }),
         On<pb::PBTRewardGetREQ>(&TaleReward),
         On<pb::PBTBookRewardREQ>(&TalesBox),
         On<pb::PBBonusMainREQ>(&Exchange),

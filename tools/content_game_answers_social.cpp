@@ -135,7 +135,11 @@ void CollectMail(Session& s, const pb::PBMailRewardREQ& r) {
     for (uint64_t sid : Known(p, r.sids)) {
         auto mail = std::find_if(p.mails.begin(), p.mails.end(), [&](const auto& m) { return m->sid == sid; });
         if ((*mail)->items.empty() || (*mail)->deadline <= Session::Now()) continue;
-        for (const auto& item : (*mail)->items) s.Give(Goods{item->category, item->id, item->num});
+        // Each mail's reward push comes before the collect reply: the client shows those items.
+        pb::PBMailRewardNOTIFY reward;
+        reward.sid = sid;
+        for (const auto& item : (*mail)->items) reward.items.push_back(s.Give(Goods{item->category, item->id, item->num}));
+        s.Send(reward);
         p.mails.erase(mail);
         ack.succeed.push_back(sid);
     }
@@ -145,12 +149,32 @@ void CollectMail(Session& s, const pb::PBMailRewardREQ& r) {
 
 // ---- rankings
 
-std::shared_ptr<pb::PBRoleRank> Line(const std::shared_ptr<pb::PBFriend>& who, uint32_t rank, uint32_t score) {
+std::shared_ptr<pb::PBRoleRank> Line(const std::shared_ptr<pb::PBFriend>& who, uint32_t rank, uint32_t score, uint32_t assist) {
     auto line = std::make_shared<pb::PBRoleRank>();
     line->user = who;
     line->rank = rank;
     line->score = score;
+    line->assist = assist;
     return line;
+}
+
+// What a ranking counts, by its group, for the places 1 to 5 in turn: the score and the extra
+// column's value (the player's level; the cafe's level; the furthest stage, a BATTLE row).
+struct RankColumns {
+    uint32_t group;
+    uint32_t scores[5];
+    uint32_t assists[5];
+};
+constexpr RankColumns kRankColumns[] = {
+    {1, {3000, 2400, 1800, 1200, 1000}, {3, 5, 4, 2, 1}},
+    {2, {640, 510, 380, 250, 120}, {4, 3, 3, 2, 1}},
+    {3, {45, 38, 30, 21, 12}, {201, 201, 103, 103, 101}},
+};
+
+const RankColumns& ColumnsOf(uint32_t group) {
+    for (const RankColumns& c : kRankColumns)
+        if (c.group == group) return c;
+    return kRankColumns[0];
 }
 
 std::shared_ptr<pb::PBFriend> Self(SamplePlayer& p) {
@@ -553,28 +577,46 @@ std::vector<Answer> SocialAnswers() {
             std::erase_if(p.mails, [&](const auto& m) { return std::find(ack.succeed.begin(), ack.succeed.end(), m->sid) != ack.succeed.end(); });
             s.Send(ack);
         }),
-        // ---- rankings: three sample players lead every ranking, the player is third
+        // ---- rankings: the other sample players lead every ranking (the top list of three), the
+        // player is fifth, after the fourth (the entries around the player)
         On<pb::PBRankInfoREQ>([](Session& s, const auto& r) {
             s.Key("id", r.id);
             SamplePlayer& p = s.player();
+            const RankColumns& columns = ColumnsOf(r.id);
+            // The first friend, the strangers and the one who asks to be a friend, then the other
+            // friends: four in all.
+            Friends others(p.friends.begin(), p.friends.begin() + std::min<size_t>(p.friends.size(), 1));
+            others.insert(others.end(), p.strangers.begin(), p.strangers.end());
+            others.insert(others.end(), p.applications.begin(), p.applications.end());
+            if (p.friends.size() > 1) others.insert(others.end(), p.friends.begin() + 1, p.friends.end());
+            others.resize(std::min<size_t>(others.size(), 4));
             pb::PBRankInfoACK ack;
             ack.id = r.id;
-            ack.top = {Line(p.friends.empty() ? p.strangers.front() : p.friends.front(), 1, 3000), Line(p.strangers.front(), 2, 2000),
-                       Line(Self(p), 3, 1000)};
-            ack.my_rank = ack.top.back();
+            uint32_t rank = 1;
+            for (const auto& other : others) {
+                auto line = Line(other, rank, columns.scores[rank - 1], columns.assists[rank - 1]);
+                (rank <= 3 ? ack.top : ack.side).push_back(line);
+                ++rank;
+            }
+            ack.my_rank = Line(Self(p), rank, columns.scores[rank - 1], columns.assists[rank - 1]);
+            ack.side.push_back(ack.my_rank);
             s.Send(ack);
         }),
+        // Among friends: the friends with the counts of the places they take, the player last with
+        // the player's own.
         On<pb::PBFriendRankREQ>([](Session& s, const auto& r) {
             s.Key("id", r.id);
             SamplePlayer& p = s.player();
+            const RankColumns& columns = ColumnsOf(r.id);
             pb::PBFriendRankACK ack;
             ack.id = r.id;
             uint32_t rank = 1;
             for (const auto& f : p.friends) {
-                ack.list.push_back(Line(f, rank, 3000 / rank));
+                if (rank == 5) break;
+                ack.list.push_back(Line(f, rank, columns.scores[rank - 1], columns.assists[rank - 1]));
                 ++rank;
             }
-            ack.list.push_back(Line(Self(p), rank, 1000 / rank));
+            ack.list.push_back(Line(Self(p), rank, columns.scores[4], columns.assists[4]));
             s.Send(ack);
         }),
         On<pb::PBRankRewardREQ>([](Session& s, const auto& r) {
@@ -665,12 +707,12 @@ std::vector<Answer> SocialAnswers() {
             ack.weiboName = r.weiboName ? r.weiboName : std::make_shared<pb::PBWeiBoName>();
             s.Send(ack);
         }),
-        // The sample world's blog holds post 1 alone: removing anything else is refused.
+        // The sample world's blog holds posts 1 to 6 alone: removing anything else is refused.
         On<pb::PBWeiBoRemoveREQ>([](Session& s, const auto& r) {
             s.Key("weiboIds", r.weiboIds);
             pb::PBWeiBoRemoveACK ack;
             for (int32_t id : r.weiboIds)
-                if (id == 1) ack.succeed.push_back(id);
+                if (id >= 1 && id <= 6) ack.succeed.push_back(id);
             if (ack.succeed.empty()) return s.Refuse("PBWeiBoRemoveACK", refusal::kNotAllowed);
             s.Send(ack);
         }),

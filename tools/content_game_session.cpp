@@ -79,18 +79,21 @@ std::shared_ptr<pb::PBItem> Stack(uint32_t sid, uint32_t type, uint32_t id, uint
     return item;
 }
 
-std::shared_ptr<pb::PBFriend> Player(const char* uid, const char* name, uint32_t level, bool online) {
+std::shared_ptr<pb::PBFriend> Player(const char* uid, const char* name, uint32_t level, bool online, int32_t face) {
     auto player = std::make_shared<pb::PBFriend>();
     player->uid = uid;
     player->name = name;
     player->level = level;
     player->online = online;
-    player->cafeLv = 1;
-    // One of the sample profile avatars (233) other than the player's own first one, by level, so
-    // that neighbours in a list differ and none looks like the player.
+    // The cafe's levels by the player's: the player cards show them.
+    player->cafeLv = 1 + level / 2;
+    player->popularityLv = level;
+    player->luxuryLv = level > 1 ? level - 1 : 1;
+    // A sample profile avatar (233) of the player's own: no two players, the sample player among
+    // them, share a face.
     player->avatar = std::make_shared<pb::PBAvatar>();
     player->avatar->type = 233;
-    player->avatar->id = static_cast<int32_t>(level % 2 + 2);
+    player->avatar->id = face;
     player->last_logout_time = online ? 0 : static_cast<uint32_t>(std::time(nullptr)) - 2 * 3600;
     return player;
 }
@@ -160,19 +163,24 @@ SamplePlayer::SamplePlayer() {
     role->handbook_setting = {"1001,0", "1001,1", "1002,0"};
 
     // Two cards (CHARACTER 1001 at star 1, level 1, which an experience item raises, and 1002 at
-    // level 5), 50 fragments of the first (a whole card's worth), and experience items.
+    // level 5), 50 fragments of the first (a whole card's worth), experience items, and 20 bags of
+    // the coffee beans the cabinet cooks with.
     bag = {Card(9001, 1001, 1, 1), Stack(9002, category::kFragment, 1001, 50), Card(9003, 1002, 1, 5),
            Stack(9004, category::kExperience, 1, 10), Stack(9005, category::kExperience, 2, 3),
+           Stack(9006, category::kItem, 25, 20),
            // The spring fair's points and tokens: enough for its first entries, not its last.
-           Stack(9006, category::kActivity, 5001, 30), Stack(9007, category::kActivity, 5002, 12)};
+           Stack(9008, category::kActivity, 5001, 30), Stack(9009, category::kActivity, 5002, 12)};
     historyCards = {1001, 1002};
 
-    // A text thread and a voice call of character 2, neither started.
-    for (const auto& [kind, id, time] : {std::tuple{category::kThread, 1u, 1u}, {category::kCall, 1u, 2u}}) {
+    // Three text threads and a voice call of character 2, a thread and a voice call of character
+    // 12, none started.
+    for (const auto& [kind, id, pid, time] :
+         {std::tuple{category::kThread, 1u, 2u, 1u}, {category::kCall, 1u, 2u, 2u}, {category::kThread, 2u, 2u, 3u},
+          {category::kThread, 3u, 2u, 4u}, {category::kThread, 4u, 12u, 5u}, {category::kCall, 4u, 12u, 6u}}) {
         auto record = std::make_shared<pb::PBFMRecordData>();
         record->category = kind;
         record->id = id;
-        record->pid = 2;
+        record->pid = pid;
         record->time = time;
         conversations.push_back(record);
     }
@@ -180,9 +188,19 @@ SamplePlayer::SamplePlayer() {
     favour->id = 2;
     favour->val = 30;
     favours.push_back(favour);
+    auto ivyFavour = std::make_shared<pb::PBFavor>();
+    ivyFavour->id = 12;
+    ivyFavour->val = 10;
+    favours.push_back(ivyFavour);
 
-    friends = {Player(kFriendUid, kFriendName, 3, true)};
+    friends = {Player(kFriendUid, kFriendName, 3, true, 4)};
     friends.front()->sign = "Coffee first, questions later.";
+    // The friend has visited the cafe 12 times and shows Bea as the pray card of the own cafe; a
+    // second friend, Noa, has visited 4 times and shows none.
+    friends.front()->interviewTimes = 12;
+    friends.front()->prayCard = Card(8002, 1002, 1, 3);
+    friends.push_back(Player("role-6", "Noa", 6, false, 7));
+    friends.back()->interviewTimes = 4;
     // The friend wrote to the player, who answered: the chat's history with the friend.
     auto chatLine = [&](const pb::NullableString& from, const char* text, uint32_t ago) {
         auto line = std::make_shared<pb::PBChatMsg>();
@@ -194,21 +212,27 @@ SamplePlayer::SamplePlayer() {
     };
     chatLine(kFriendUid, "Your latte art made my day!", 600);
     chatLine(role->uid, "Come by for another one!", 300);
-    applications = {Player("role-4", "Kai", 2, true)};
-    strangers = {Player("role-3", "Aki", 5, false), Player("role-5", "Sol", 4, true)};
+    applications = {Player("role-4", "Kai", 2, true, 6)};
+    strangers = {Player("role-3", "Aki", 5, false, 5), Player("role-5", "Sol", 4, true, 3)};
+    // Each player's own line, which a found player's card shows.
+    applications[0]->sign = "Looking for cafe friends!";
+    strangers[0]->sign = "Tea over coffee, always.";
+    strangers[1]->sign = "Up before the sun.";
 
-    mails.push_back(Mail(1, 1, now, {{category::kResource, resource::kCoin, 100}}));
+    // The welcome mail with its gifts, and a notice without any.
+    mails.push_back(Mail(1, 1, now, {{category::kResource, resource::kCoin, 100}, {category::kResource, resource::kYuanbao, 20}}));
+    mails.push_back(Mail(2, 2, now - 3600, {}));
 
     // The sample daily tasks: 1 under way (1 done), 2 completed, unclaimed, the pinned 3 under way
     // (1 done), 4 claimed; the achievements: 101 completed, unclaimed, 102 under way (7 done),
-    // 103 claimed, 104 under way (hidden).
+    // 103 claimed, 104 under way (hidden); daily task 5 (a tale of the tales book) not begun.
     struct SampleTask {
         uint32_t id, num;
         bool completed, rewarded;
     };
     for (const SampleTask& t : {SampleTask{1, 1, false, false}, SampleTask{2, 0, true, false}, SampleTask{3, 1, false, false},
                                 SampleTask{4, 0, true, true}, SampleTask{101, 0, true, false}, SampleTask{102, 7, false, false},
-                                SampleTask{103, 0, true, true}, SampleTask{104, 1, false, false}}) {
+                                SampleTask{103, 0, true, true}, SampleTask{104, 1, false, false}, SampleTask{5, 0, false, false}}) {
         auto task = std::make_shared<pb::PBTaskItem>();
         task->id = t.id;
         task->num = t.num;
@@ -216,17 +240,47 @@ SamplePlayer::SamplePlayer() {
         task->rewarded = t.rewarded;
         tasks.push_back(task);
     }
-    // The sample tales book 1: its three tale tasks (TALES 1 to 3 of group 1, character 2), the
-    // first one claimable.
+    // The sample tales book 1 (the TALES, TALESGROUP, TALESSTAMP and TALESREWARDS rows of the sample
+    // tables), its statuses 0 not earned, 1 to claim, 2 claimed. A grid of three rows of four
+    // stamps: row 1 full, row 2 half, row 3 begun; the reward of row 1 to claim, that of column 1
+    // (full) claimed, the others not earned. Four tale tasks of Leo (2) and Bea (71): the first to
+    // claim, two under way, the last claimed.
     talesBook = std::make_shared<pb::PBTBook>();
     talesBook->id = 1;
-    for (uint32_t id = 1; id <= 3; ++id) {
+    constexpr uint32_t kStamps[3][4] = {{1, 2, 3, 1}, {2, 3, 1, 2}, {3, 1, 2, 3}};
+    constexpr uint32_t kStamped[3][4] = {{2, 2, 2, 2}, {2, 2, 0, 0}, {2, 0, 0, 0}};
+    for (uint32_t x = 1; x <= 3; ++x)
+        for (uint32_t y = 1; y <= 4; ++y) {
+            auto cell = std::make_shared<pb::PBTGird>();
+            cell->x = x;
+            cell->y = y;
+            cell->id = kStamps[x - 1][y - 1];
+            cell->active = kStamped[x - 1][y - 1];
+            talesBook->gird_list.push_back(cell);
+        }
+    struct SampleBox {
+        uint32_t x, y, reward, active;
+    };
+    for (const SampleBox& b : {SampleBox{1, 0, 1, 1}, SampleBox{2, 0, 2, 0}, SampleBox{3, 0, 3, 0}, SampleBox{0, 1, 4, 2},
+                               SampleBox{0, 2, 5, 0}, SampleBox{0, 3, 6, 0}, SampleBox{0, 4, 7, 0}}) {
+        auto box = std::make_shared<pb::PBTReward>();
+        box->x = b.x;
+        box->y = b.y;
+        box->id = b.reward;
+        box->active = b.active;
+        talesBook->reward_list.push_back(box);
+    }
+    struct SampleTale {
+        uint32_t id, people, group, done, active;
+    };
+    for (const SampleTale& t : {SampleTale{1, 2, 1, 3, 1}, SampleTale{2, 71, 2, 1, 0}, SampleTale{3, 2, 1, 0, 0},
+                                SampleTale{4, 71, 2, 2, 2}}) {
         auto task = std::make_shared<pb::PBTales>();
-        task->id = id;
-        task->icon = 2;
-        task->group = 1;
-        task->curr = id == 1 ? 1 : 0;
-        task->active = id == 1 ? 1 : 0;
+        task->id = t.id;
+        task->icon = t.people;
+        task->group = t.group;
+        task->curr = t.done;
+        task->active = t.active;
         talesBook->tales_list.push_back(task);
     }
 
@@ -245,6 +299,14 @@ SamplePlayer::SamplePlayer() {
     cafe = std::make_shared<pb::PBCafeData>();
     cafe->level = 1;
     cafe->name = "Mira's Cafe";
+    // Its three attributes at their first levels, on the way to the next; twelve guests at most.
+    cafe->delicacyLevel = 1;
+    cafe->delicacyExp = 40;
+    cafe->luxuryLevel = 1;
+    cafe->luxuryExp = 20;
+    cafe->popularityLevel = 1;
+    cafe->popularity = 60;
+    cafe->peopleUpperBound = 12;
     auto hall = std::make_shared<pb::PBCafeData::Area>();
     hall->id = 1;
     cafe->areas.push_back(hall);
@@ -257,14 +319,24 @@ SamplePlayer::SamplePlayer() {
         slot->type = type;
         cafe->menu.push_back(slot);
     }
-    // The dishes: the coffee cake at level 1, the berry tart as a recipe.
+    // The dishes: the coffee cake at level 1, skilled enough for its level 2; the club sandwich at
+    // level 1; the berry tart, the iced latte, the espresso and the cappuccino as recipes, the last
+    // three to develop with the oven and the coffee machine.
     auto cake = std::make_shared<pb::PBCafeFood>();
     cake->fGroupId = 1001;
     cake->foodId = 10011;
-    cake->proficiency = 5;
+    cake->proficiency = 25;
+    cake->status = pb::PBEFoodStatus::OPENED;
     dishes.push_back(cake);
-    recipes = {1002};
-    // The food cabinet at level 1 with 2 cakes in its first position, 3 more in the store.
+    auto sandwich = std::make_shared<pb::PBCafeFood>();
+    sandwich->fGroupId = 1004;
+    sandwich->foodId = 10041;
+    sandwich->proficiency = 12;
+    sandwich->status = pb::PBEFoodStatus::OPENED;
+    dishes.push_back(sandwich);
+    recipes = {1002, 1003, 1005, 1006};
+    // The food cabinet at level 1 with 2 cakes in its first position; 3 more cakes and 4 club
+    // sandwiches in the store.
     auto shelf = std::make_shared<pb::PBFood>();
     shelf->fGroupID = 1001;
     shelf->num = 2;
@@ -274,14 +346,21 @@ SamplePlayer::SamplePlayer() {
     stock->fGroupID = 1001;
     stock->num = 3;
     store.push_back(stock);
+    auto sandwiches = std::make_shared<pb::PBFood>();
+    sandwiches->fGroupID = 1004;
+    sandwiches->num = 4;
+    store.push_back(sandwiches);
     // The order board, open for business; its orders come when it is entered.
     orderBoard.business = true;
-    // The familiar guest 3 (FVISITOR 3) at familiarity 45, no story read, no order.
-    auto guest = std::make_shared<pb::FVisitor>();
-    guest->id = 3;
-    guest->familiarity = 45;
-    guest->orderid = "";
-    guests.push_back(guest);
+    // The familiar guests: Leo (FVISITOR 3) at familiarity 45 and Tom (4) at 40, the most he
+    // reaches; no story read, no order.
+    for (const auto& [id, familiarity] : {std::pair{3u, 45u}, {4u, 40u}}) {
+        auto guest = std::make_shared<pb::FVisitor>();
+        guest->id = id;
+        guest->familiarity = familiarity;
+        guest->orderid = "";
+        guests.push_back(guest);
+    }
     visitBonusTaken = {false, false, false};
 
     // Stage 101 cleared once with three stars; chapter 1 with three stars.
@@ -621,14 +700,19 @@ void Session::SendStartUp() {
     store.cooking = p.cooking;
     Send(store);
     Send(pb::PBInitEndNOTIFY());
-    // The blog: post 1 of a character, sent now and refreshed; no names given yet.
+    // The blog: post 1 of a character, sent now, posts 2 and 6 of two others, sent ten and twenty
+    // minutes ago, all refreshed; the player's own posts 3 to 5, not sent yet; no names given yet.
     pb::PBWeiBoNOTIFY blog;
-    auto post = std::make_shared<pb::PBWeiBo>();
-    post->weiboId = 1;
-    post->type = pb::PBWeiBoType::NPC;
-    post->isRefreshed = true;
-    post->timestamp = now;
-    blog.weibo.push_back(post);
+    for (const auto& [id, type, sent] : {std::tuple{1, pb::PBWeiBoType::NPC, now}, {2, pb::PBWeiBoType::NPC, now - 600},
+                                         {3, pb::PBWeiBoType::PLAYER, 0u}, {4, pb::PBWeiBoType::PLAYER, 0u},
+                                         {5, pb::PBWeiBoType::PLAYER, 0u}, {6, pb::PBWeiBoType::NPC, now - 1200}}) {
+        auto post = std::make_shared<pb::PBWeiBo>();
+        post->weiboId = id;
+        post->type = type;
+        post->isRefreshed = sent != 0;
+        post->timestamp = sent;
+        blog.weibo.push_back(post);
+    }
     Send(blog);
     Send(pb::PBWeiBoNameNOTIFY());
     // The daily sign-in of group 1; the client shows it over the lobby.
@@ -653,17 +737,30 @@ void Session::SendStartUp() {
     pb::PBFVisitorInfoListNotify guests;
     guests.visitors = p.guests;
     Send(guests);
-    // The own visit data: one visit of the friend, an hour ago; no reward taken, no pray card.
+    // The own visit data: the friend visited an hour ago, Aki liked the cafe and Sol prayed at it
+    // since, each with the portrait their own record carries; 12 visits, 5 likes and 3 prayers in
+    // all, past the first reward's 10, which is not taken yet; no pray card.
     pb::PBVisitInitNOTIFY visits;
-    auto visit = std::make_shared<pb::PBVisitRec>();
-    visit->uid = kFriendUid;
-    visit->name = kFriendName;
-    // The friend's own portrait, as the friend list shows it.
-    if (!p.friends.empty() && p.friends.front()->avatar) visit->avatar = std::make_shared<pb::PBAvatar>(*p.friends.front()->avatar);
-    visit->type = 1;
-    visit->val = 1;
-    visit->timestamp = static_cast<uint64_t>(now) - 3600;
-    visits.recs.push_back(visit);
+    for (const auto& [uid, type, ago] : {std::tuple{kFriendUid, 1, 3600u}, {"role-3", 2, 1800u}, {"role-5", 3, 600u}}) {
+        auto visit = std::make_shared<pb::PBVisitRec>();
+        visit->uid = uid;
+        for (const auto* list : {&p.friends, &p.strangers})
+            for (const auto& other : *list)
+                if (other->uid == uid) {
+                    visit->name = other->name;
+                    if (other->avatar) visit->avatar = std::make_shared<pb::PBAvatar>(*other->avatar);
+                }
+        visit->type = type;
+        visit->val = 1;
+        visit->timestamp = static_cast<uint64_t>(now) - ago;
+        visits.recs.push_back(visit);
+    }
+    for (const auto& [source, count] : {std::pair{1, 12}, {2, 5}, {3, 3}}) {
+        auto interview = std::make_shared<pb::PBInterview>();
+        interview->id = source;
+        interview->interviewVal = count;
+        visits.interview.push_back(interview);
+    }
     visits.interactionBonusFlag = p.visitBonusTaken;
     visits.prayCard = p.prayCard;
     Send(visits);
@@ -751,6 +848,7 @@ std::string Session::RunOrder(const std::string& order) {
     if (words.empty()) return "empty GM order";
     std::string command = words[0];
     std::transform(command.begin(), command.end(), command.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (std::string cafe = CafeOrder(*this, words); !cafe.empty()) return cafe;
     static const char* const kOrders[] = {"additem",    "level",      "call",       "thread",
                                           "mail",       "outingtime", "unlockfood", "outingevents"};
     if (std::none_of(std::begin(kOrders), std::end(kOrders), [&](const char* known) { return command == known; }))

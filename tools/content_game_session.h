@@ -177,6 +177,10 @@ struct SamplePlayer {
     std::shared_ptr<pb::PBFoodCooking> cooking;
     int32_t cafeGold = 120;
     bool popularActive = false;
+    // The cafe experience the till holds until it is collected, and what the cafe did while the
+    // player was away, told with the next cafe record (a GM order's).
+    int32_t cafeStoredExp = 320;
+    std::shared_ptr<pb::PBCafeBusiness> awaySummary;
     pb::PBEnterOrderSysACK orderBoard;
     std::vector<std::shared_ptr<pb::PBOrderData>> orders;
     uint32_t nextOrder = 1;
@@ -223,6 +227,9 @@ Answer On(Fn fn) {
 std::vector<Answer> PlayerAnswers();  // session, role, bag, cards, draws, shop, gifts, tasks, stages
 std::vector<Answer> CafeAnswers();    // the cafe, its kitchen, cabinet, orders, guests and visits
 std::vector<Answer> SocialAnswers();  // friends, chat, mail, rankings, phone, blog, outings, dating
+// The cafe's GM orders (content_game_answers_cafe.cpp): the answer's text, or "" for an order
+// that is not the cafe's.
+std::string CafeOrder(Session& session, const std::vector<std::string>& words);
 
 class Session {
 public:

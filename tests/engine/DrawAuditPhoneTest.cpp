@@ -125,6 +125,21 @@ TEST_F(DrawAuditPhoneTest, ATextUnderAPhonesLeastSizeIsNamed) {
         {"a label of 17 pixels, under 9 dp on this screen", [this] { Label(canvas, "Small", {640, 360}, "Stamina drink")->SetFontSize(17); },
          "Small: text-size: its letters 17 pixels (8.5 dp)"},
         {"a label of 18 pixels", [this] { Label(canvas, "Small", {640, 360}, "Stamina drink")->SetFontSize(18); }, ""},
+        // The design size's least (27) on a canvas scaled to this screen (by two thirds).
+        {"a label of 27 scaled by two thirds",
+         [this] {
+             engine::Text* text = Label(canvas, "Scaled", {640, 360}, "Stamina drink");
+             text->SetFontSize(27);
+             text->transform()->SetLocalScale({2.0f / 3.0f, 2.0f / 3.0f, 1});
+         },
+         ""},
+        {"a label of 26 scaled by two thirds",
+         [this] {
+             engine::Text* text = Label(canvas, "Scaled", {640, 360}, "Stamina drink");
+             text->SetFontSize(26);
+             text->transform()->SetLocalScale({2.0f / 3.0f, 2.0f / 3.0f, 1});
+         },
+         "Scaled: text-size: its letters 17 pixels"},
     });
     // At the views' design size a dp is 3 pixels: 27 is the least.
     for (const auto& [size, why] : std::vector<std::pair<int, std::string>>{{26, "Small: text-size: its letters 26 pixels (8.6 dp)"}, {27, ""}}) {

@@ -760,11 +760,12 @@ TEST_F(ContentGameAnswers, TheBoardOffersTheEventsTheGMOrderNames) {
 // ---------------------------------------------------------------- friends
 
 TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
+    // The cafe's first visitor is the first friend, by the same name.
     auto visits = StartUp<pb::PBVisitInitNOTIFY>();
-    ASSERT_TRUE(visits && visits->recs.size() == 1);
+    ASSERT_TRUE(visits && visits->recs.size() == 3);
     auto data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
     ASSERT_TRUE(data);
-    ASSERT_EQ(data->friendList.size(), 1u);
+    ASSERT_EQ(data->friendList.size(), 2u);
     EXPECT_EQ(data->friendList[0]->uid, visits->recs[0]->uid);
     EXPECT_EQ(data->friendList[0]->name, visits->recs[0]->name);
     pb::PBCafeVisitGetREQ visit;
@@ -790,7 +791,7 @@ TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
     ASSERT_EQ(accepted->friends.size(), 1u);
     data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
     ASSERT_TRUE(data);
-    EXPECT_EQ(std::make_tuple(data->friendList.size(), data->applyList.size()), std::make_tuple(size_t{2}, size_t{0}));
+    EXPECT_EQ(std::make_tuple(data->friendList.size(), data->applyList.size()), std::make_tuple(size_t{3}, size_t{0}));
 
     // Search, request and delete, each by its reply's error code.
     struct Operation {
@@ -830,33 +831,93 @@ TEST_F(ContentGameAnswers, TheFriendHasOneNameAndARequestCanBeAccepted) {
     EXPECT_EQ(sent->code, 300u);
 }
 
+// Every sample player, the player among them, has a face of their own: no two share an avatar, in
+// the friends' lists as in the rankings and the visits.
+TEST_F(ContentGameAnswers, EveryPlayerHasAFaceOfTheirOwn) {
+    auto data = Ask<pb::PBRequestFriendDataACK>(pb::PBRequestFriendDataREQ());
+    ASSERT_TRUE(data);
+    pb::PBFriendOperateREQ recommend;
+    recommend.type = pb::PBFriendOperateType::RECOMMEND;
+    auto strangers = Ask<pb::PBFriendOperateACK>(recommend);
+    ASSERT_TRUE(strangers);
+    std::vector<std::shared_ptr<pb::PBFriend>> everyone = data->friendList;
+    everyone.insert(everyone.end(), data->applyList.begin(), data->applyList.end());
+    everyone.insert(everyone.end(), strangers->friends.begin(), strangers->friends.end());
+    ASSERT_EQ(everyone.size(), 5u);
+    std::set<std::pair<uint32_t, int32_t>> faces;
+    auto role = StartUp<pb::PBRoleInfoNOTIFY>();
+    ASSERT_TRUE(role && role->avatar);
+    faces.insert({role->avatar->type, role->avatar->id});
+    for (const auto& player : everyone) {
+        ASSERT_TRUE(player->avatar) << player->name.value_or("");
+        EXPECT_TRUE(faces.insert({player->avatar->type, player->avatar->id}).second) << player->name.value_or("") << " shares a face";
+    }
+    // The rankings show four of them with the same faces: three on top, then the fourth and the
+    // player around the player's own place, fifth.
+    pb::PBRankInfoREQ ranks;
+    ranks.id = 1;
+    auto ranking = Ask<pb::PBRankInfoACK>(ranks);
+    ASSERT_TRUE(ranking);
+    ASSERT_EQ(ranking->top.size(), 3u);
+    ASSERT_EQ(ranking->side.size(), 2u);
+    std::set<std::pair<uint32_t, int32_t>> ranked;
+    uint32_t place = 1;
+    for (const auto& list : {ranking->top, ranking->side})
+        for (const auto& line : list) {
+            EXPECT_EQ(line->rank, place++);
+            ASSERT_TRUE(line->user && line->user->avatar);
+            EXPECT_TRUE(ranked.insert({line->user->avatar->type, line->user->avatar->id}).second);
+            EXPECT_NE(line->score, 0u) << "every place has its score";
+        }
+    EXPECT_EQ(ranking->side.back()->user->uid, role->uid);
+    EXPECT_EQ(ranked.size(), 5u);
+    for (const auto& face : ranked) EXPECT_TRUE(faces.count(face)) << "a ranked face none of the players has";
+}
+
 // ---------------------------------------------------------------- mail, tasks, gifts
 
 TEST_F(ContentGameAnswers, MailIsReadCollectedAndRemovedByItsIds) {
+    // The welcome mail with its gifts (100 coins, 20 yuanbao), then a notice without any.
     auto box = Ask<pb::PBMailInitACK>(pb::PBMailInitREQ());
-    ASSERT_TRUE(box && box->mails.size() == 1);
-    ASSERT_EQ(box->mails[0]->items.size(), 1u);
+    ASSERT_TRUE(box && box->mails.size() == 2);
+    ASSERT_EQ(box->mails[0]->items.size(), 2u);
     EXPECT_EQ(std::make_tuple(box->mails[0]->items[0]->category, box->mails[0]->items[0]->id, box->mails[0]->items[0]->num),
               std::make_tuple(6u, 4u, 100u));
+    EXPECT_EQ(std::make_tuple(box->mails[0]->items[1]->category, box->mails[0]->items[1]->id, box->mails[0]->items[1]->num),
+              std::make_tuple(6u, 5u, 20u));
+    EXPECT_EQ(box->mails[1]->sid, 2u);
+    EXPECT_TRUE(box->mails[1]->items.empty());
     pb::PBMailReadREQ read;
-    read.sids = {1, 2};
+    read.sids = {1, 3};
     auto readAck = Ask<pb::PBMailReadACK>(read);
     ASSERT_TRUE(readAck);
-    EXPECT_EQ(readAck->succeed, std::vector<uint64_t>{1}) << "mail 2 does not exist";
+    EXPECT_EQ(readAck->succeed, std::vector<uint64_t>{1}) << "mail 3 does not exist";
+    // A collection: the mail's reward push, with the items given, comes before the reply.
     pb::PBMailRewardREQ collect;
-    collect.sids = {1};
+    collect.sids = {1, 2};
     std::vector<Received> pushes;
     auto collected = Ask<pb::PBMailRewardACK>(collect, &pushes);
     ASSERT_TRUE(collected);
-    EXPECT_EQ(collected->succeed, std::vector<uint64_t>{1});
+    EXPECT_EQ(collected->succeed, std::vector<uint64_t>{1}) << "mail 2 has nothing to collect";
     EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin + 100);
+    std::vector<std::shared_ptr<pb::PBMailRewardNOTIFY>> rewards;
+    for (const Received& r : pushes)
+        if (r.name == "PBMailRewardNOTIFY") rewards.push_back(r.As<pb::PBMailRewardNOTIFY>());
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0]->sid, 1u);
+    ASSERT_EQ(rewards[0]->items.size(), 2u);
+    EXPECT_EQ(std::make_tuple(rewards[0]->items[0]->category, rewards[0]->items[0]->id, rewards[0]->items[0]->num),
+              std::make_tuple(6u, 4u, 100u));
+    EXPECT_EQ(std::make_tuple(rewards[0]->items[1]->category, rewards[0]->items[1]->id, rewards[0]->items[1]->num),
+              std::make_tuple(6u, 5u, 20u));
+    collect.sids = {1};
     EXPECT_FALSE(Ask<pb::PBMailRewardACK>(collect)) << "collected mail is gone";
     Order("mail 1");
     pb::PBMailRemoveREQ remove;
-    remove.sids = {100, 2};
+    remove.sids = {100, 2, 3};
     auto removed = Ask<pb::PBMailRemoveACK>(remove);
     ASSERT_TRUE(removed);
-    EXPECT_EQ(removed->succeed, std::vector<uint64_t>{100});
+    EXPECT_EQ(removed->succeed, (std::vector<uint64_t>{100, 2}));
     box = Ask<pb::PBMailInitACK>(pb::PBMailInitREQ());
     ASSERT_TRUE(box);
     EXPECT_TRUE(box->mails.empty());
@@ -864,10 +925,12 @@ TEST_F(ContentGameAnswers, MailIsReadCollectedAndRemovedByItsIds) {
 
 TEST_F(ContentGameAnswers, TasksScoreGoalsAndTalesAreClaimedOnce) {
     // The task list: daily task 1 under way with 1 done, task 2 completed, 3 under way, 4
-    // claimed, achievements 101 to 104 (completed, under way, claimed, under way).
+    // claimed, achievements 101 to 104 (completed, under way, claimed, under way), then daily
+    // task 5 (the tales book's) not begun.
     auto tasks = Ask<pb::PBTaskListACK>(pb::PBTaskListREQ());
     ASSERT_TRUE(tasks);
-    ASSERT_EQ(tasks->list.size(), 8u);
+    ASSERT_EQ(tasks->list.size(), 9u);
+    EXPECT_EQ(std::make_tuple(tasks->list[8]->id, tasks->list[8]->num, tasks->list[8]->completed), std::make_tuple(5u, 0u, false));
     EXPECT_EQ(std::make_tuple(tasks->list[0]->id, tasks->list[0]->num, tasks->list[0]->completed), std::make_tuple(1u, 1u, false));
     EXPECT_TRUE(tasks->list[1]->completed && !tasks->list[1]->rewarded);
     EXPECT_EQ(tasks->list[3]->id, 4u);
@@ -895,19 +958,50 @@ TEST_F(ContentGameAnswers, TasksScoreGoalsAndTalesAreClaimedOnce) {
     EXPECT_FALSE(Ask<pb::PBTaskRewardACK>(claim));
     claim.id = 1;
     EXPECT_FALSE(Ask<pb::PBTaskRewardACK>(claim));
-    // The tales book: its active task 1 gives the group's favour once.
+    // The tales book: its active task 1 gives the group's favour once, the book sent anew before
+    // the reply with the task claimed.
     auto book = Ask<pb::PBTBookInfoACK>(pb::PBTBookInfoREQ());
     ASSERT_TRUE(book && book->tbook);
-    EXPECT_EQ(book->tbook->tales_list.size(), 3u);
+    EXPECT_EQ(book->tbook->tales_list.size(), 4u);
     pb::PBTRewardGetREQ tale;
     tale.tbook_id = 1;
     tale.tales_id = 1;
-    auto love = Ask<pb::PBTRewardGetACK>(tale);
+    std::vector<Received> pushes;
+    auto love = Ask<pb::PBTRewardGetACK>(tale, &pushes);
     ASSERT_TRUE(love);
     EXPECT_EQ(std::make_tuple(love->ret, love->love, love->icon), std::make_tuple(0u, 10u, 2u));
+    auto anew = std::find_if(pushes.begin(), pushes.end(), [](const Received& r) { return r.name == "PBTBookInfoACK"; });
+    ASSERT_NE(anew, pushes.end());
+    auto told = anew->As<pb::PBTBookInfoACK>();
+    ASSERT_TRUE(told && told->tbook && !told->tbook->tales_list.empty());
+    EXPECT_EQ(told->tbook->tales_list[0]->active, 2u);
     love = Ask<pb::PBTRewardGetACK>(tale);
     ASSERT_TRUE(love);
     EXPECT_EQ(love->ret, 1u);
+    // Its box rewards: the row 1 reward (to claim) gives its TALESREWARDS row's item once; a
+    // reward not earned, a claimed one and a place without one are refused.
+    pb::PBTBookRewardREQ boxClaim;
+    boxClaim.tbook_id = 1;
+    boxClaim.x = 1;
+    boxClaim.y = 0;
+    auto boxed = Ask<pb::PBTBookRewardACK>(boxClaim, &pushes);
+    ASSERT_TRUE(boxed);
+    EXPECT_EQ(std::make_tuple(boxed->ret, boxed->x, boxed->y), std::make_tuple(0u, 1u, 0u));
+    auto added = std::find_if(pushes.begin(), pushes.end(), [](const Received& r) { return r.name == "PBItemAddNOTIFY"; });
+    ASSERT_NE(added, pushes.end());
+    auto keepsake = added->As<pb::PBItemAddNOTIFY>();
+    ASSERT_TRUE(keepsake && keepsake->items.size() == 1);
+    EXPECT_EQ(std::make_tuple(keepsake->items[0]->itemType, keepsake->items[0]->id, keepsake->items[0]->num), std::make_tuple(74u, 381u, 1u));
+    struct Refused {
+        uint32_t x, y;
+    };
+    for (const Refused& place : {Refused{1, 0}, Refused{2, 0}, Refused{0, 1}, Refused{4, 0}}) {
+        boxClaim.x = place.x;
+        boxClaim.y = place.y;
+        boxed = Ask<pb::PBTBookRewardACK>(boxClaim);
+        ASSERT_TRUE(boxed);
+        EXPECT_EQ(boxed->ret, 1u) << place.x << "," << place.y;
+    }
 }
 
 // An event's exchange is open once the group's points reach the entry's, pays its tokens, keeps to
@@ -1124,8 +1218,8 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     EXPECT_EQ(menuAck->succeed[0]->fGroupId, 1001);
     EXPECT_EQ(menuAck->failed[0]->fGroupId, 1002);
 
-    // The oven researches the iced latte (FGROUP 1003) for a minute, finished at once for 10
-    // coins, collected as a recipe, which unlocks.
+    // The oven develops the iced latte (FGROUP 1003, a recipe) for a minute, finished at once for 2
+    // coins, collected as a dish of the player's.
     pb::PBCafeRecipeResearchREQ research;
     research.eGroupId = 1;
     research.recipeId = 1003;
@@ -1139,19 +1233,21 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     pb::PBCafeAccelerateResearchREQ hurry;
     hurry.eGroupId = 1;
     ASSERT_TRUE(Ask<pb::PBCafeAccelerateResearchACK>(hurry, &pushes));
-    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 10);
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 2);
     auto result = Ask<pb::PBCafeGetResearchResultACK>(collect, &pushes);
     ASSERT_TRUE(result && result->equipment);
     EXPECT_EQ(result->equipment->recipeId, 0);
-    ASSERT_EQ(pushes.size(), 1u);
-    EXPECT_EQ(pushes[0].As<pb::PBRecipeAddNOTIFY>()->id, 1003);
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes[0].As<pb::PBRecipeRemoveNOTIFY>()->id, 1003);
+    auto added = pushes[1].As<pb::PBFoodAddNOTIFY>();
+    ASSERT_TRUE(added && added->food);
+    EXPECT_EQ(std::make_tuple(added->food->fGroupId, added->food->foodId, added->tipFlag), std::make_tuple(1003, 10031, true));
     pb::PBFoodUnlockREQ unlock;
     unlock.fGroupId = 1003;
-    auto dish = Ask<pb::PBFoodUnlockACK>(unlock);
-    ASSERT_TRUE(dish && dish->food);
-    EXPECT_EQ(std::make_tuple(dish->food->fGroupId, dish->food->foodId), std::make_tuple(1003, 10031));
+    EXPECT_FALSE(Ask<pb::PBFoodUnlockACK>(unlock)) << "developed already";
 
-    // The order board: two orders of two coffee cakes; the store's three cakes deliver one.
+    // The order board: two orders of two coffee cakes and a sandwich; the store's three cakes
+    // deliver one.
     auto board = Ask<pb::PBEnterOrderSysACK>(pb::PBEnterOrderSysREQ(), &pushes);
     ASSERT_TRUE(board && board->order);
     ASSERT_EQ(pushes.size(), 1u);
@@ -1161,7 +1257,7 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     auto delivered = Ask<pb::PBOrderRewardACK>(deliver, &pushes);
     ASSERT_TRUE(delivered && delivered->order);
     EXPECT_EQ(delivered->order->state, 2u);
-    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 10 + 150);
+    EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin - 2 + 150);
     EXPECT_EQ(mPlayer->game.Next().name, "PBOrderRemoveNotify");
     deliver.id = "order-2";
     EXPECT_FALSE(Ask<pb::PBOrderRewardACK>(deliver)) << "one cake left for an order of two";
@@ -1173,6 +1269,76 @@ TEST_F(ContentGameAnswers, TheCafesPlacesMenuResearchAndOrdersChangeAsAsked) {
     auto till = mPlayer->game.Next().As<pb::PBCafeBusinessStatusNotify>();
     ASSERT_TRUE(till);
     EXPECT_EQ(till->current_gold, 0);
+}
+
+TEST_F(ContentGameAnswers, TheCabinetCooksForItsIngredientsAndMovesPortionsBetweenStoreAndPlaces) {
+    const uint32_t coins = StartUp<pb::PBRoleInfoNOTIFY>()->coin;
+    auto food = [](uint32_t operation, uint32_t group, uint32_t num, uint32_t position) {
+        pb::PBFoodOperateREQ r;
+        r.operateType = operation;
+        r.fGroupID = group;
+        r.num = num;
+        r.position = position;
+        return r;
+    };
+    auto beansIn = [](const std::vector<Received>& pushes) -> int64_t {
+        for (const Received& r : pushes)
+            if (auto change = r.As<pb::PBItemModifyNOTIFY>(); change && r.name == "PBItemModifyNOTIFY")
+                for (const auto& item : change->items)
+                    if (item->itemType == 74 && item->id == 25) return item->num;
+        return -1;
+    };
+    auto storeIn = [](const std::vector<Received>& pushes) {
+        std::shared_ptr<pb::PBFoodStoreNotify> store;
+        for (const Received& r : pushes)
+            if (r.name == "PBFoodStoreNotify") store = r.As<pb::PBFoodStoreNotify>();
+        return store;
+    };
+    std::vector<Received> pushes;
+
+    // Two club sandwiches take 12 coins and a bag of beans each, 30 seconds each (the dish line's
+    // cooking time, as the cooking view counts it).
+    ASSERT_TRUE(Ask<pb::PBFoodOperateACK>(food(1, 1004, 2, 0), &pushes));
+    EXPECT_EQ(ResourceIn(pushes, 4), coins - 24);
+    EXPECT_EQ(beansIn(pushes), 18);
+    auto store = storeIn(pushes);
+    ASSERT_TRUE(store && store->cooking);
+    EXPECT_EQ(store->cooking->interval, 30u);
+    EXPECT_EQ(store->cooking->endTime - store->cooking->createTime, 60u);
+    EXPECT_FALSE(Ask<pb::PBFoodOperateACK>(food(1, 1001, 1, 0))) << "one batch at a time";
+
+    // Finished at once for 2 cash a started minute, then collected into the store.
+    ASSERT_TRUE(Ask<pb::PBFoodOperateACK>(food(2, 1004, 0, 0), &pushes));
+    EXPECT_EQ(ResourceIn(pushes, 3), StartUp<pb::PBRoleInfoNOTIFY>()->cash - 2);
+    ASSERT_TRUE(Ask<pb::PBFoodOperateACK>(food(3, 1004, 2, 0), &pushes));
+    std::shared_ptr<pb::PBFoodRewardNotify> reward;
+    for (const Received& r : pushes)
+        if (r.name == "PBFoodRewardNotify") reward = r.As<pb::PBFoodRewardNotify>();
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(std::make_tuple(reward->fGroupID, reward->num), std::make_tuple(1004u, 2u));
+    store = storeIn(pushes);
+    ASSERT_TRUE(store);
+    EXPECT_FALSE(store->cooking);
+    auto sandwiches = std::find_if(store->foods.begin(), store->foods.end(), [](const auto& f) { return f->fGroupID == 1004; });
+    ASSERT_NE(sandwiches, store->foods.end());
+    EXPECT_EQ((*sandwiches)->num, 6u);
+
+    // Ten cakes would need 20 bags of beans; 18 are left.
+    EXPECT_FALSE(Ask<pb::PBFoodOperateACK>(food(1, 1001, 10, 0)));
+    EXPECT_EQ(mLastError, 11);
+
+    // The first place's two cakes go back to the store; a sandwich takes the place; the third
+    // place waits for cabinet level 2.
+    EXPECT_TRUE(Ask<pb::PBFoodOperateACK>(food(5, 1001, 2, 1)));
+    EXPECT_TRUE(Ask<pb::PBFoodOperateACK>(food(4, 1004, 1, 1), &pushes));
+    std::shared_ptr<pb::PBFoodShopNotify> cabinet;
+    for (const Received& r : pushes)
+        if (r.name == "PBFoodShopNotify") cabinet = r.As<pb::PBFoodShopNotify>();
+    ASSERT_TRUE(cabinet);
+    ASSERT_EQ(cabinet->foods.size(), 1u);
+    EXPECT_EQ(std::make_tuple(cabinet->foods[0]->fGroupID, cabinet->foods[0]->num, cabinet->foods[0]->position),
+              std::make_tuple(1004u, 1u, 1u));
+    EXPECT_FALSE(Ask<pb::PBFoodOperateACK>(food(4, 1001, 1, 3)));
 }
 
 }  // namespace

@@ -12,10 +12,25 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70960, "Points shop"}, {70961, "Tap anywhere to go on"},
         // The naming dialog's title and its random name.
         {70962, "Her name"}, {70963, "Random"},
+        // The phone, the friends and the rankings: the answered call's status.
+        {70850, "In call"}, {70851, "Rankings"}, {70852, "Forward"}, {70853, "Voice message"}, {70854, "Share"}, {70855, "Your post"}, {70856, "Album pictures"},
         // The companion album's progress captions.
         {70901, "Next reward"}, {70902, "All rewards claimed"},
+        // The cafe's visit sources (the visitor list's counts).
+        {70610, "Visits"}, {70611, "Likes"}, {70612, "Prayers"},
+        // The cafe's kitchen: the dishes' captions and the way to the dish tree.
+        {70613, "Cost"}, {70614, "Skill"}, {70615, "Dish tree"}, {70616, "Coins"}, {70617, "Reveals"}, {70618, "Needs"},
+        {70619, "This dish levels up by itself"}, {70620, "Skill gain"}, {70621, "Development"}, {70622, "Special order"}, {70623, "New"},
+        {70624, "Opens at familiarity"}, {70625, "Parting words"}, {70626, "Special orders"},
+        {70627, "Stories to play"}, {70628, "Delicacy"}, {70629, "Luxury"},
+        {70630, "Popularity"}, {70631, "Guests at most"}, {70632, "Income per guest"}, {70633, "Guests an hour"},
+        {70634, "Areas open"}, {70635, "The trend lasts today for"},
+        // The food cabinet's captions.
+        {70636, "Cabinet Lv."}, {70637, "Portions"}, {70638, "Cooking time"},
         // The outings, dating and the story.
         {70910, "The heroine grew"}, {70911, "Not this time"},
+        // The tales book: its title, the affection a tale brings and the three states of a tale's chest.
+        {70980, "Tales book"}, {70981, "Affection +"}, {70982, "Go"}, {70983, "Claim"}, {70984, "Done"},
         {70001, "Cafe level up!"}, {70002, "Tap to continue"}, {70003, "Reward"}, {70004, "OK"},
         {70005, "Ready to develop"}, {70006, "Highest level"}, {70007, "Cafe level"}, {70008, "Unlock"},
         {70009, "Upgrade"}, {70010, "Back"}, {70011, "Min"}, {70012, "Max"}, {70013, "Speed up"}, {70014, "All"},
@@ -35,8 +50,8 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70079, "Month cards"}, {70080, "Level fund"}, {70081, "Login fund"}, {70082, "VIP"}, {70083, "One-yuan gift"},
         {70084, "Go"}, {70085, "Set out"}, {70086, "Album"}, {70087, "Start now"}, {70088, "Give up"}, {70089, "GM"},
         {70090, "Run"}, {70091, "Make-up recycled"}, {70092, "Sort"}, {70093, "Clear"}, {70094, "Set as wallpaper"},
-        {70095, "Rank"}, {70096, "Player"}, {70097, "Ranking rewards"}, {70098, "Exit"}, {70099, "微信好友"},
-        {70100, "朋友圈"}, {70101, "微博"}, {70102, "返回"}, {70103, "Home"}, {70104, "Friends of the cafe"}, {70105, "SSR"},
+        {70095, "Rank"}, {70096, "Player"}, {70097, "Ranking rewards"}, {70098, "Exit"}, {70099, "WeChat"},
+        {70100, "Moments"}, {70101, "Weibo"}, {70102, "Back"}, {70103, "Home"}, {70104, "Friends of the cafe"}, {70105, "SSR"},
         {70106, "SR"}, {70107, "After"}, {70108, "Before"}, {70109, "Top up"}, {70110, "Save"}, {70111, "Make up"},
         {70112, "Hide"}, {70113, "One key"}, {70114, "Record"}, {70115, "Instant"}, {70116, "Filter by label"},
         {70117, "Connecting..."}, {70118, "Dinner"}, {70119, "Stages"}, {70120, "Map"}, {70121, "Date"},

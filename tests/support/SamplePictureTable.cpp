@@ -38,11 +38,26 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/mail/unread_attach.png", 120, 120, 0xD36A44FF, TableShape::Rounded, "\u2709\u2605", 0xFFFFFFFF);
     add("ui/mail/read_attach.png", 120, 120, 0xE3CFB8FF, TableShape::Rounded, "\u2709\u2605", 0x7A5A44FF);
     add("ui/mail/read.png", 120, 120, 0xE3CFB8FF, TableShape::Rounded, "\u2709", 0x7A5A44FF);
-    // The dishes' pictures (a card's dish, the serving plate): the coffee cake, the berry tart and
-    // the iced latte.
+    // The dishes' pictures (a card's dish, the serving plate): the coffee cake, the berry tart, the
+    // iced latte and the club sandwich.
     add("ui/food/coffee_cake.png", 100, 100, 0xB07850FF, TableShape::Circle, "\u2615", 0xFFF8EEFF);
     add("ui/food/berry_tart.png", 100, 100, 0xE88AA8FF, TableShape::Circle, "\u2740", 0xFFF8EEFF);
     add("ui/food/iced_latte.png", 100, 100, 0x6FA8DCFF, TableShape::Circle, "\u2744", 0xFFF8EEFF);
+    add("ui/food/club_sandwich.png", 100, 100, 0x6F9663FF, TableShape::Circle, "\u2630", 0xFFF8EEFF);
+    // The food tags' marks: sweet and warm, small and large.
+    add("ui/food/tag_sweet_small.png", 40, 40, 0xF28CA0FF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
+    add("ui/food/tag_sweet_big.png", 80, 80, 0xF28CA0FF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
+    add("ui/food/tag_warm_small.png", 40, 40, 0xD36A44FF, TableShape::Circle, "\u2668", 0xFFFFFFFF);
+    add("ui/food/tag_warm_big.png", 80, 80, 0xD36A44FF, TableShape::Circle, "\u2668", 0xFFFFFFFF);
+    add("ui/food/espresso.png", 100, 100, 0x5A3D2EFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
+    add("ui/food/cappuccino.png", 100, 100, 0xD9A066FF, TableShape::Circle, "\u2601", 0xFFFFFFFF);
+    add("ui/food/scone.png", 100, 100, 0xE8A25CFF, TableShape::Circle, "\u2600", 0xFFFFFFFF);
+    // The food cabinet's shelves, pale behind its places, and its ingredient: a bag of coffee beans.
+    add("ui/cafe/cabinet_shelves.png", 350, 230, 0xF6E7D2FF, TableShape::Stripes, "", 0xEBD6BAFF);
+    add("ui/food/coffee_beans.png", 100, 100, 0x7A4E32FF, TableShape::Rounded, "\u2668", 0xF2D3A8FF);
+    // The kitchen's machines: the oven and the coffee machine.
+    add("ui/cafe/oven.png", 120, 120, 0xC9765AFF, TableShape::Rounded, "\u2668", 0xFFF8EEFF);
+    add("ui/cafe/coffee_machine.png", 120, 120, 0x6B4A36FF, TableShape::Rounded, "\u2615", 0xFFF8EEFF);
     // The cafe's guide, the friend list's first row.
     add("ui/icons/guide.png", 120, 120, 0x6F9663FF, TableShape::Circle, "D", 0xFFFFFFFF);
     // Leo's portrait in the dating choice.
@@ -149,6 +164,13 @@ std::vector<SamplePicture> MakePictureTable() {
         {"ui/icons/avatar_2.png", 120, 120, 0x8FB8E0FF, TableShape::Circle, "C", 0xFFFFFFFF},
         {"ui/icons/avatar_3.png", 120, 120, 0xA0D0A0FF, TableShape::Circle, "S", 0xFFFFFFFF},
         {"ui/icons/avatar_4.png", 120, 120, 0xB8A0E0FF, TableShape::Circle, "L", 0xFFFFFFFF},
+        // The sample friends' own heads (Ren, Aki, Kai), each its letter, and the phone's second
+        // character (Ivy).
+        {"ui/icons/avatar_5.png", 120, 120, 0xE8B27CFF, TableShape::Circle, "R", 0xFFFFFFFF},
+        {"ui/icons/avatar_6.png", 120, 120, 0x7CB8B0FF, TableShape::Circle, "A", 0xFFFFFFFF},
+        {"ui/icons/avatar_7.png", 120, 120, 0xB8A86AFF, TableShape::Circle, "K", 0xFFFFFFFF},
+        {"ui/icons/avatar_8.png", 120, 120, 0x90B0E8FF, TableShape::Circle, "I", 0xFFFFFFFF},
+        {"ui/icons/avatar_9.png", 120, 120, 0xC890B8FF, TableShape::Circle, "N", 0xFFFFFFFF},
         {"ui/icons/avatar_bea.png", 120, 120, 0xE8A25CFF, TableShape::Circle, "B", 0xFFFFFFFF},
         {"ui/icons/avatar_frame_1.png", 130, 130, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
         {"ui/cards/prop_colour_small.png", 40, 40, 0x840044FF, TableShape::Circle, "C", 0xFFFFFFFF},
@@ -260,9 +282,21 @@ std::vector<SamplePicture> MakePictureTable() {
         {"message", 0x7CC66BFF, "\u2709"}, {"facetime", 0x5FB0E8FF, "\u260E"}, {"contacts", 0xF0A860FF, "\u263A"},
         {"blog", 0xF28CA0FF, "\u270E"},    {"album", 0xB48CE8FF, "\u2740"},    {"achievement", 0xF2C14EFF, "\u2605"},
         {"makeup", 0xE39AD0FF, "\u273F"},  {"me", 0x8FA8E8FF, "\u265B"},       {"wallpaper", 0x7CC6B0FF, "\u2601"},
+        {"rank", 0xE8A25CFF, "\u265A"},
     };
     for (const auto& a : apps) add(std::string("ui/phone/app_") + a.name + ".png", 160, 160, a.colour, TableShape::Rounded, a.glyph, 0xFFFFFFFF);
     add("ui/phone/call_accept.png", 160, 160, 0x5DBB63FF, TableShape::Circle, "\u260E", 0xFFFFFFFF);
+    // The share view's logo on the picture and its three targets.
+    add("ui/share/logo.png", 180, 90, 0xD36A44FF, TableShape::Rounded, "\u2615", 0xFFFFFFFF);
+    add("ui/share/wechat.png", 160, 160, 0x6FBF5AFF, TableShape::Circle, "\u2709", 0xFFFFFFFF);
+    add("ui/share/moments.png", 160, 160, 0x5AA0BFFF, TableShape::Circle, "\u2600", 0xFFFFFFFF);
+    add("ui/share/weibo.png", 160, 160, 0xE2574CFF, TableShape::Circle, "\u270E", 0xFFFFFFFF);
+    // A video call's dark ground until a line shows what the caller's camera sees (the cafe from
+    // across the street, in Leo's).
+    add("ui/phone/video_dark.png", 64, 64, 0x2B211CFF, TableShape::Flat);
+    add("ui/phone/video_street.png", 540, 960, 0x9CC3D8FF, TableShape::Flat, "\u2615", 0xF6EBDDFF);
+    // A voice message's play mark.
+    add("ui/phone/voice_play.png", 72, 72, 0x6F9663FF, TableShape::Circle, "\u25B6", 0xFFFFFFFF);
     add("ui/phone/call_hangup.png", 160, 160, 0xE25B45FF, TableShape::Circle, "\u2716", 0xFFFFFFFF);
     add("ui/phone/bubble_other.png", 64, 64, 0xFFFFFFFF, TableShape::Panel, "", 0xE0C6A6FF);
     add("ui/phone/bubble_self.png", 64, 64, 0xB9E3A6FF, TableShape::Panel, "", 0x6F9663FF);
@@ -283,10 +317,18 @@ std::vector<SamplePicture> MakePictureTable() {
     // picture as a guest, the board's panel rimmed by the order's rarity (sliced by
     // ui/cafe/order_rarity_q*.json) and the tip's icon.
     add("ui/cafe/guest_leo.png", 300, 420, 0xB8A0E0FF, TableShape::Rounded, "Leo", 0xFFFFFFFF);
+    // Tom, the second familiar guest: his icon and his picture; a special order's dish.
+    add("ui/icons/avatar_tom.png", 120, 120, 0x7FAA72FF, TableShape::Circle, "T", 0xFFFFFFFF);
+    add("ui/cafe/guest_tom.png", 300, 420, 0x7FAA72FF, TableShape::Rounded, "Tom", 0xFFFFFFFF);
+    add("ui/food/special_order.png", 100, 100, 0xF2B93BFF, TableShape::Circle, "\u2605", 0xFFFFFFFF);
     add("ui/cafe/order_rarity_q2.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0x8FC7A0FF);
     add("ui/cafe/order_rarity_q3.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0x7FA8E0FF);
     add("ui/cafe/order_rarity_q4.png", 96, 96, 0xFFF8EEFF, TableShape::Panel, "", 0xB08FE0FF);
     add("ui/icons/tip.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
+    // The medals of the cafe's visitor leaderboard's first three places.
+    add("ui/cafe/rank_1.png", 90, 90, 0xF2C14EFF, TableShape::Circle, "1", 0x3B2A20FF);
+    add("ui/cafe/rank_2.png", 90, 90, 0xB8C4D0FF, TableShape::Circle, "2", 0x3B2A20FF);
+    add("ui/cafe/rank_3.png", 90, 90, 0xD9A066FF, TableShape::Circle, "3", 0x3B2A20FF);
     // The activity screen's banners (uievent_main): the spring fair and its rewards.
     add("ui/activity/banner_fair.png", 600, 200, 0xF08A5DFF, TableShape::Rounded, "Spring fair", 0xFFFFFFFF);
     add("ui/activity/banner_rewards.png", 600, 200, 0x6F9663FF, TableShape::Rounded, "Fair rewards", 0xFFFFFFFF);
@@ -296,6 +338,17 @@ std::vector<SamplePicture> MakePictureTable() {
     // The dress-up's two values: cherry lips and auburn hair.
     add("ui/makeup/lips_cherry.png", 100, 100, 0xF6D3DFFF, TableShape::Rounded, "\u2764", 0xC2446EFF);
     add("ui/makeup/hair_auburn.png", 100, 100, 0xF5D7A8FF, TableShape::Rounded, "\u2740", 0xA0522DFF);
+    // The tales book's stamps, each in its colours once earned and grey before (TALESSTAMP icon and
+    // gray_icon), and the keepsake of its first row (ITEM 381).
+    add("ui/tales/stamp_cup.png", 120, 120, 0xB07850FF, TableShape::Circle, "\u2615", 0xFFF8EEFF);
+    add("ui/tales/stamp_cup_grey.png", 120, 120, 0xD9D0C6FF, TableShape::Circle, "\u2615", 0xFFFFFFFF);
+    add("ui/tales/stamp_heart.png", 120, 120, 0xE88AA8FF, TableShape::Circle, "\u2665", 0xFFF8EEFF);
+    add("ui/tales/stamp_heart_grey.png", 120, 120, 0xD9D0C6FF, TableShape::Circle, "\u2665", 0xFFFFFFFF);
+    add("ui/tales/stamp_leaf.png", 120, 120, 0x6F9663FF, TableShape::Circle, "\u2618", 0xFFF8EEFF);
+    add("ui/tales/stamp_leaf_grey.png", 120, 120, 0xD9D0C6FF, TableShape::Circle, "\u2618", 0xFFFFFFFF);
+    add("ui/tales/keepsake.png", 100, 100, 0x7FA8E0FF, TableShape::Rounded, "\u2767", 0xFFFFFFFF);
+    // The tutorial's finger, pointing left at what a step asks to press.
+    add("ui/tutorial/finger.png", 120, 120, 0xF2B93BFF, TableShape::Circle, "\u261C", 0xFFFFFFFF);
     return t;
 }
 

@@ -30,8 +30,13 @@ void AddSampleServerRows(TableFixture& tables) {
     tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {4, 19317u}, {8, 500u}, {9, 3u}});
     tables.Text(28101, "Barista notes").Text(28102, "Master's notes");
     // ORNAMENT: type 1, id 2, name 3, resource type 13, resource id 16.
-    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}});
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}, {20, UInt32s{6}}, {21, UInt32s{4}},
+                                           {22, UInt32s{50}}});
     tables.Text(28103, "Potted fern");
+    // A wall clock, which the cafe's recycling turns into cash (ORNAMENT: returns 20 to 22).
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 302u}, {3, 24116u}, {13, 1u}, {16, 10084u}, {20, UInt32s{6}}, {21, UInt32s{3}},
+                                           {22, UInt32s{20}}});
+    tables.Text(24116, "Wall clock");
     // Leo's voice call 3 (TELEPHONE: id 2, title 3, event 10, person 11): his line, then the
     // player's (CONTENT: id 2, event 3, place 4, speaker 5, answer set 6, text 7) with the answers
     // of CHOICE 3 (text, event and favour of answer 1 at 3 to 5, of answer 2 at 6 to 8), each
@@ -42,7 +47,7 @@ void AddSampleServerRows(TableFixture& tables) {
     tables.Table("choice.bytes").AddRow({{2, 3u}, {3, 28033u}, {4, 23u}, {5, 5u}, {6, 28034u}, {7, 24u}, {8, 2u}});
     tables.Table("content.bytes").AddRow({{2, 2301u}, {3, 23u}, {4, 1u}, {5, 1u}, {7, 28035u}});
     tables.Table("content.bytes").AddRow({{2, 2401u}, {3, 24u}, {4, 1u}, {5, 1u}, {7, 28036u}});
-    tables.Text(28030, "Leo calling").Text(28031, "Which cake should I bring tonight?").Text(28032, "Let me think...");
+    tables.Text(28030, "The cake for tonight").Text(28031, "Which cake should I bring tonight?").Text(28032, "Let me think...");
     tables.Text(28033, "The coffee cake").Text(28034, "The berry tart").Text(28035, "Coffee cake it is!");
     tables.Text(28036, "Berries, then.");
 }
@@ -106,6 +111,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     // The list of the places a link leads to, above the screen that asked.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 1119u}, {3, "uimsgbox_link"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11119u}, {9, 11119u}});
+    // The titles of the places the tales book's tasks lead to: the outings (8), the messages (16),
+    // the dress-up (17) and the tales book itself (23).
+    tables.Text(210, "Outings").Text(223, "Messages").Text(224, "Dress-up").Text(38104, "The tales book");
     // The tip of one item, over the screen whose icon was tapped.
     tables.Table("uiconfig.bytes")
         .AddRow({{2, 1120u}, {3, "uiitemtip"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 11120u}, {9, 11120u}});
@@ -433,10 +441,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     // The settings screen: the empty gift code tip, the saved avatar tip and the text-speed sample.
     tables.Text(185, "Please enter a gift code").Text(341, "Your avatar is saved");
     tables.Text(375, "This is how fast the story's lines appear.");
-    // The cafe's popularity trend 1 and its daily windows (UTC+8 hours 10 to 14 and 18 to 22).
+    // The cafe's popularity trend 1 and its window: the whole day (UTC+8 hours 0 to 24), so that the
+    // trend is on offer whenever the sample world is played.
     tables.Table("popular.bytes").AddRow({{2, 1u}, {3, 7301u}, {4, 7302u}, {5, 7303u}});
-    tables.Table("global.bytes").AddRow({{2, 30u}, {5, UInt32s{10, 14, 18, 22}}});
-    tables.Text(374, "No trend right now").Text(409, "Start the trend");
+    tables.Table("global.bytes").AddRow({{2, 30u}, {5, UInt32s{0, 24}}});
+    tables.Text(374, "No trend right now").Text(409, "Start the trend").Text(411, "The trend has started");
     tables.Text(7301, "Sweet tooth week").Text(7302, "Guests ask for desserts.").Text(7303, "Put desserts on the menu.");
     // The cafe's root dialog over its scene (283): a main lens per orientation and a part lens on the
     // counter and the table, two places, the hall (the server opens it) and the terrace, locked until
@@ -496,7 +505,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(720, "How the cafe works").Text(721, "Serve the guests, {player}, and the cafe earns coins while you are away.");
     // The login road: the network manager's notes, the queue screen, the server list headings and
     // the notice board's tip where there is no web view.
-    tables.Text(81, "The notices cannot be shown on this device");
+    tables.Text(81, "Web pages cannot be shown on this device");
     tables.Text(83, "A new version is out. Please restart to update.").Text(84, "The update servers cannot be reached.");
     tables.Text(85, "The server is down for maintenance.").Text(86, "The server closes in {0} seconds.");
     tables.Text(87, "Please log in with your account first.").Text(88, "The server cannot be reached. Please try again.");
@@ -539,9 +548,27 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1129, "You have prayed here already").Text(1131, "This cafe takes no more free prayers today");
     // The familiar guest 3 (FVISITOR: 2 id, 3 people_id, 5 unlock_fam, 7 unlock_story, 11-13 story
     // names): Leo, whose stories open at familiarity 10, 30 and 60.
-    tables.Table("fvisitor.bytes").AddRow({{2, 3u}, {3, 2u}, {5, UInt32s{10, 30, 60}}, {7, Strings{"1a", "1b", "1"}},
-                                           {11, 24101u}, {12, 24102u}, {13, 24103u}});
+    tables.Table("fvisitor.bytes").AddRow({{2, 3u}, {3, 2u}, {5, UInt32s{10, 30, 60}}, {6, UInt32s{2, 3, 4}}, {7, Strings{"1a", "1b", "1"}},
+                                           {8, 24104u}, {10, 24105u}, {11, 24101u}, {12, 24102u}, {13, 24103u}});
     tables.Text(24101, "A first coffee").Text(24102, "After closing").Text(24103, "The regular");
+    // The management's cafe name when it has none, its attributes' bonuses and the locked guests.
+    tables.Text(107, "My cafe").Text(108, "Dishes sell for {0}% more").Text(109, "Guests stay {0}% longer");
+    tables.Text(110, "{0}% more guests come by").Text(593, "Serve more guests to meet your regulars");
+    tables.Text(24104, "See you tomorrow, same table.").Text(24105, "A painter who sketches the guests.");
+    // A second familiar guest, Tom (FVISITOR 4, PEOPLE 80), whose two levels open at 10 and 40.
+    tables.Table("fvisitor.bytes").AddRow({{2, 4u}, {3, 80u}, {5, UInt32s{10, 40}}, {6, UInt32s{5, 6}}, {7, Strings{"1a", "1b"}},
+                                           {8, 24106u}, {10, 24107u}, {11, 24108u}, {12, 24109u}});
+    tables.Table("people.bytes").AddRow({{2, 80u}, {3, 24112u}, {7, 19960u}, {9, 19961u}});
+    tables.Text(24112, "Tom").Text(24106, "Your cafe feels like home. Thank you.").Text(24107, "A student who studies by the window.");
+    tables.Text(24108, "Exam week").Text(24109, "The window seat");
+    // The guests' special orders (VORDER: id 2, line 3, dishes and counts 9 to 12): two coffee cakes
+    // for Leo, a club sandwich and a coffee cake for Tom. Every special order shows the picture of
+    // dish group 2 (FGROUP 2, of no course).
+    tables.Table("vorder.bytes").AddRow({{2, 3u}, {3, 24113u}, {9, 1001u}, {10, 2u}});
+    tables.Table("vorder.bytes").AddRow({{2, 6u}, {3, 24114u}, {9, 1004u}, {10, 1u}, {11, 1001u}, {12, 1u}});
+    tables.Text(24113, "Two of your coffee cakes, for my sketching friends?").Text(24114, "Something to keep me going till midnight!");
+    tables.Table("fgroup.bytes").AddRow({{2, 2u}, {3, testsupport::UInt32s{20}}, {14, 90u}});
+    tables.Table("food.bytes").AddRow({{2, 20u}, {3, 623u}, {4, 19962u}, {5, 1u}, {7, 100u}});
     // Visit rewards: type 1, id 2, visits needed 3, item type 4, id 5 and count 6 (coins).
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 10u}, {4, 6u}, {5, 4u}, {6, 100u}});
     tables.Table("social_prize.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 30u}, {4, 6u}, {5, 4u}, {6, 300u}});
@@ -575,7 +602,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 68u}, {3, "UICafe_Arrange"}, {6, 2u}, {7, 3u}, {8, 10068u}, {9, 10068u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 67u}, {3, "UICafe_Recipe"}, {6, 2u}, {7, 3u}, {8, 10067u}, {9, 10067u}});
     // The food cabinet: its views (2505 to 2508), three cabinet levels (CABINET: id 2, lv 3,
-    // place_amount 4, upgrade_cost 5), the cabinet level each cafe level allows (CAFELV: cafe_level
+    // place_amount 4, upgrade_cost 5, pic 6), the cabinet level each cafe level allows (CAFELV: cafe_level
     // 3, cafe_exp 4, coin_max 8, total_order_amount 11, cabinet_lv 15), the store's limit per dish
     // (global 188) and the speed-up price: 2 cash (179) per started minute (178).
     for (const auto& [id, name, sort, type] : std::vector<std::tuple<uint32_t, const char*, uint32_t, uint32_t>>{
@@ -595,13 +622,15 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(1107, "No dish in the store to put in").Text(1108, "The cabinet was restocked").Text(1115, "Choose a dish");
     tables.Text(1123, "No more portions of this dish in the store").Text(1124, "No more room in the cabinet");
     for (uint32_t lv = 1; lv <= 3; ++lv)
-        tables.Table("cabinet.bytes").AddRow({{2, lv}, {3, lv}, {4, 1u + lv}, {5, 500u * lv}});
+        tables.Table("cabinet.bytes").AddRow({{2, lv}, {3, lv}, {4, 1u + lv}, {5, 500u * lv}, {6, 19965u}});
     for (uint32_t lv = 1; lv <= 3; ++lv)
         tables.Table("cafelv.bytes").AddRow({{2, lv}, {3, lv}, {4, 300u * lv}, {8, 2000u * lv}, {11, 5u * lv}, {15, lv}});
     tables.Table("global.bytes").AddRow({{2, 178u}, {3, 60u}});
     tables.Table("global.bytes").AddRow({{2, 179u}, {3, 2u}});
     tables.Table("global.bytes").AddRow({{2, 188u}, {3, 999u}});
     tables.Text(1122, "The cabinet is sold out. Restock it?").Text(571, "None");
+    // The order board's dish: to the cabinet for a dish the player has, to its recipe otherwise.
+    tables.Text(1089, "Cook more of it in the cabinet?").Text(1117, "{0} is not on the menu yet. See its recipe?");
     // Two dish lines (FGROUP: id 2, food_id 3, food_type 4, food_cost 5, equipment_id 6, food_genre 9,
     // unlock_food 10, order 14, unlock_cash 17): the owned coffee cake of two levels (FOOD: id 2,
     // name 3, icon 4, level 5, cook_time 6, price 7, food_tag 8, cafe_exp 9, level_exp 12, level_up 13,
@@ -609,21 +638,45 @@ void WriteSampleTablesInto(const std::string& folder) {
     // that asks for the cake at level 2; the tags (FOODTAG: type 1, id 2, name 3), the genre
     // (FOODGENRE: id 2, name 3, food_type 4) and the oven (EGROUP: id 2, levels 3, name 6; EQUIPMENT:
     // id 2, level 4).
-    // The coffee cake cooks in the cabinet for 10 coins a portion, 20 seconds a batch of 5.
-    tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {9, 1u}, {14, 1u}, {20, 20.0f},
-                                         {21, UInt32s{6}}, {22, UInt32s{4}}, {23, UInt32s{10}}, {26, 5u}});
+    // The coffee cake cooks in the cabinet for 10 coins and 2 bags of coffee beans (ITEM 25) a
+    // portion, 20 seconds a portion, a batch of 5.
+    tables.Table("fgroup.bytes").AddRow({{2, 1001u}, {3, testsupport::UInt32s{10011, 10012}}, {4, 2u}, {5, 3u}, {9, 1u}, {14, 1u}, {20, 20.0f},
+                                         {21, UInt32s{6, 74}}, {22, UInt32s{4, 25}}, {23, UInt32s{10, 2}}, {26, 5u}});
+    tables.Table("item.bytes").AddRow({{1, 74u}, {2, 25u}, {3, 24117u}, {4, 19964u}, {5, 36011u}, {6, 24118u}, {8, 1u}});
+    tables.Text(24117, "Coffee beans").Text(24118, "Roasted beans the cabinet's dishes are cooked with.");
     tables.Table("fgroup.bytes")
-        .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021}}, {4, 4u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
+        .AddRow({{2, 1002u}, {3, testsupport::UInt32s{10021, 10022}}, {4, 4u}, {5, 3u}, {10, testsupport::UInt32s{10012}}, {14, 2u}, {17, 200u}});
     tables.Table("food.bytes").AddRow({{2, 10011u}, {3, 23001u}, {4, 19811u}, {5, 1u}, {6, 30.0f}, {7, 50u}, {8, testsupport::UInt32s{1, 3}},
                                        {9, 5u}, {12, 20u}, {13, 2u}, {16, 8u}, {20, 100u}, {21, testsupport::UInt32s{1002}}, {32, 3u}});
     tables.Table("food.bytes").AddRow({{2, 10012u}, {3, 23001u}, {4, 19811u}, {5, 2u}, {6, 25.0f}, {7, 70u}, {8, testsupport::UInt32s{1, 3, 3}},
                                        {9, 7u}, {16, 10u}, {32, 4u}});
-    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {4, 19812u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}}});
+    tables.Table("food.bytes").AddRow({{2, 10021u}, {3, 23002u}, {4, 19812u}, {5, 1u}, {6, 45.0f}, {7, 90u}, {8, testsupport::UInt32s{1}},
+                                       {9, 9u}, {12, 30u}, {13, 2u}, {16, 12u}, {20, 150u}, {32, 5u}});
+    tables.Table("food.bytes").AddRow({{2, 10022u}, {3, 23002u}, {4, 19812u}, {5, 2u}, {6, 40.0f}, {7, 110u}, {8, testsupport::UInt32s{1, 1}},
+                                       {9, 11u}, {13, 3u}, {16, 15u}, {32, 6u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 23010u}});
     tables.Table("foodtag.bytes").AddRow({{1, 1u}, {2, 3u}, {3, 23011u}});
-    tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}});
-    tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}});
-    tables.Table("equipment.bytes").AddRow({{2, 11u}, {4, 1u}});
+    tables.Table("foodgenre.bytes").AddRow({{2, 1u}, {3, 23012u}, {4, 2u}, {6, 19811u}});
+    tables.Table("foodgenre.bytes").AddRow({{2, 2u}, {3, 23014u}, {4, 2u}, {6, 19950u}});
+    tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 1u}, {3, testsupport::UInt32s{11}}, {6, 23013u}, {7, 19955u}, {8, 19955u}, {10, 1u}});
+    tables.Table("equipment.bytes").AddRow({{2, 11u}, {3, 23013u}, {4, 1u}, {5, 19955u}});
+    // A second machine, the coffee machine, to unlock for 300 coins; it develops the espresso.
+    tables.Table("egroup.bytes").AddRow({{1, 35u}, {2, 2u}, {3, testsupport::UInt32s{21}}, {4, 300u}, {5, 1u}, {6, 23015u}, {7, 19956u},
+                                         {8, 19956u}, {10, 2u}});
+    tables.Table("equipment.bytes").AddRow({{2, 21u}, {3, 23015u}, {4, 1u}, {5, 19956u}});
+    tables.Table("fgroup.bytes").AddRow({{2, 1005u}, {3, testsupport::UInt32s{10051}}, {4, 5u}, {5, 2u}, {6, 2u}, {14, 5u}, {18, 1u}, {19, 30u}});
+    tables.Table("food.bytes").AddRow({{2, 10051u}, {3, 23005u}, {4, 19957u}, {5, 1u}, {6, 15.0f}, {7, 45u}, {8, testsupport::UInt32s{3}},
+                                       {9, 5u}, {13, 1u}, {16, 7u}, {32, 3u}});
+    // The cappuccino asks for cafe level 2 before it can be developed.
+    tables.Table("fgroup.bytes").AddRow({{2, 1006u}, {3, testsupport::UInt32s{10061}}, {4, 5u}, {5, 3u}, {6, 2u}, {14, 6u}, {18, 2u}, {19, 45u}});
+    tables.Table("food.bytes").AddRow({{2, 10061u}, {3, 23006u}, {4, 19958u}, {5, 1u}, {6, 20.0f}, {7, 55u}, {8, testsupport::UInt32s{1, 3}},
+                                       {9, 6u}, {13, 1u}, {16, 8u}, {32, 4u}});
+    tables.Text(23015, "Coffee machine").Text(23005, "Espresso").Text(23006, "Cappuccino");
+    // The scone, which the cafe's level 2 brings to the kitchen, as the cappuccino.
+    tables.Table("fgroup.bytes").AddRow({{2, 1007u}, {3, testsupport::UInt32s{10071}}, {4, 4u}, {5, 2u}, {14, 7u}, {18, 2u}, {17, 120u}});
+    tables.Table("food.bytes").AddRow({{2, 10071u}, {3, 23007u}, {4, 19963u}, {5, 1u}, {6, 25.0f}, {7, 50u}, {8, testsupport::UInt32s{1}},
+                                       {9, 5u}, {13, 1u}, {16, 7u}, {32, 3u}});
+    tables.Text(23007, "Scone");
     // The research dialog (69, opened by the main bar's equipment toggle) and the equipment list
     // among the menu views (2305); a recipe the oven develops in a minute (FGROUP: equipment_id 6,
     // unlock_cafelv 18, unlock_time 19).
@@ -634,8 +687,20 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 2413u}, {3, "FGuestStoryList"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 12413u}, {9, 12413u}});
     tables.Text(623, "Special order").Text(1087, "The cabinet lacks a dish of the order");
     tables.Table("uiconfig.bytes").AddRow({{2, 2305u}, {3, "UICafe_Equipment"}, {6, 2u}, {7, 3u}, {8, 12305u}, {9, 12305u}});
-    tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031}}, {4, 5u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
-    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19813u}, {5, 1u}, {6, 20.0f}, {7, 40u}});
+    tables.Table("fgroup.bytes").AddRow({{2, 1003u}, {3, testsupport::UInt32s{10031, 10032}}, {4, 5u}, {5, 2u}, {6, 1u}, {14, 3u}, {18, 1u}, {19, 60u}});
+    tables.Table("food.bytes").AddRow({{2, 10031u}, {3, 23003u}, {4, 19813u}, {5, 1u}, {6, 20.0f}, {7, 40u}, {9, 4u}, {12, 20u}, {13, 1u}, {16, 6u},
+                                       {20, 80u}, {32, 2u}});
+    tables.Table("food.bytes").AddRow({{2, 10032u}, {3, 23003u}, {4, 19813u}, {5, 2u}, {6, 18.0f}, {7, 55u}, {9, 6u}, {13, 2u}, {16, 8u}, {32, 3u}});
+    // A second main course, the club sandwich, owned at level 1 of two: the oven cooks it, and it
+    // levels up by itself (FOOD is_auto 31); the cabinet cooks it for 12 coins and a bag of coffee
+    // beans a portion, 30 seconds a portion.
+    tables.Table("fgroup.bytes").AddRow({{2, 1004u}, {3, testsupport::UInt32s{10041, 10042}}, {4, 2u}, {5, 4u}, {6, 1u}, {9, 2u}, {14, 4u},
+                                         {20, 30.0f}, {21, UInt32s{6, 74}}, {22, UInt32s{4, 25}}, {23, UInt32s{12, 1}}, {26, 5u}});
+    tables.Table("food.bytes").AddRow({{2, 10041u}, {3, 23004u}, {4, 19950u}, {5, 1u}, {6, 40.0f}, {7, 60u}, {8, testsupport::UInt32s{3}},
+                                       {9, 6u}, {12, 30u}, {13, 2u}, {16, 9u}, {31, 1u}, {32, 3u}});
+    tables.Table("food.bytes").AddRow({{2, 10042u}, {3, 23004u}, {4, 19950u}, {5, 2u}, {6, 35.0f}, {7, 80u}, {8, testsupport::UInt32s{1, 3}},
+                                       {9, 8u}, {13, 3u}, {16, 11u}, {31, 1u}, {32, 4u}});
+    tables.Text(23004, "Club sandwich").Text(23014, "Sandwiches");
     tables.Text(23003, "Iced latte").Text(663, "Unlock the equipment first").Text(664, "Another recipe is in development");
     tables.Text(665, "Develop").Text(666, "Development finished").Text(667, "Finish now for {0} coins?");
     tables.Text(668, "Needs cafe level {0}").Text(669, "Unlocks at cafe level {0}").Text(670, "Recipe");
@@ -643,6 +708,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(23001, "Coffee cake").Text(23002, "Berry tart").Text(23010, "Sweet").Text(23011, "Warm").Text(23012, "Cakes");
     tables.Text(23013, "Oven").Text(143, "Lv").Text(115, "Upgrade").Text(116, "Develop").Text(117, "On the menu");
     tables.Text(377, "The menu has changed").Text(378, "The first dish is on the menu").Text(379, "The menu is empty");
+    tables.Text(376, "New!").Text(271, "Lv.");
     tables.Text(14, "All").Text(581, "Highest level").Text(511, "Missing: {0}").Text(512, "Not skilled enough yet");
     tables.Text(513, "Not enough coins").Text(157, "This dish is still locked").Text(625, "Not enough operate points");
     for (uint32_t type = 1; type <= 5; ++type) {
@@ -660,14 +726,31 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("people.bytes").AddRow({{2, 1u}});
     tables.Text(28000, "Leo").Text(28001, "Coffee tonight?").Text(28002, "Are you free after the cafe closes?");
     tables.Text(28003, "Sure, see you there!");
-    // The player's line offers answers 1 (event 11) and 3 (event 13) (SELECT: id 2, text and event
-    // of answer 1 at 3 and 4, of answer 3 at 9 and 10); each answer is one line of the player's,
-    // and the thread ends with a voice message (voice 8: the sound asset).
-    tables.Table("select.bytes").AddRow({{2, 1u}, {3, 28011u}, {4, 11u}, {9, 28013u}, {10, 13u}});
+    // The player's line offers answers 1 (event 11, 5 favour) and 3 (event 13, 2 favour) (SELECT:
+    // id 2, text, event and favour of answer 1 at 3 to 5, of answer 3 at 9 to 11); each answer is
+    // one line of the player's, and the thread ends with a voice message (voice 8: the sound asset).
+    tables.Table("select.bytes").AddRow({{2, 1u}, {3, 28011u}, {4, 11u}, {5, 5u}, {9, 28013u}, {10, 13u}, {11, 2u}});
     tables.Table("text.bytes").AddRow({{2, 11u}, {3, 11u}, {4, 1u}, {7, 28011u}});
     tables.Table("text.bytes").AddRow({{2, 13u}, {3, 13u}, {4, 1u}, {7, 28013u}});
     tables.Table("text.bytes").AddRow({{2, 3u}, {3, 1u}, {4, 3u}, {5, 1u}, {7, 28004u}, {8, 20001u}, {15, 1.0f}});
     tables.Text(28011, "Eight o'clock, then.").Text(28013, "Maybe another night.").Text(28004, "A voice message from Leo");
+    // Two more threads of Leo's, not started, which his finished one points to; a second
+    // character, Ivy (PEOPLE 12), with a thread of two lines and a voice call of one (TELEPHONE 4,
+    // CONTENT 2501): the phone's lists hold two people.
+    tables.Table("message.bytes").AddRow({{2, 2u}, {3, 28041u}, {9, 2u}, {10, 2u}});
+    tables.Table("text.bytes").AddRow({{2, 21u}, {3, 2u}, {4, 1u}, {5, 1u}, {7, 28042u}, {15, 1.0f}});
+    tables.Table("message.bytes").AddRow({{2, 3u}, {3, 28043u}, {9, 3u}, {10, 2u}});
+    tables.Table("text.bytes").AddRow({{2, 31u}, {3, 3u}, {4, 1u}, {5, 1u}, {7, 28044u}, {15, 1.0f}});
+    tables.Table("people.bytes").AddRow({{2, 12u}, {3, 28040u}, {7, 19948u}});
+    tables.Table("message.bytes").AddRow({{2, 4u}, {3, 28045u}, {9, 4u}, {10, 12u}});
+    tables.Table("text.bytes").AddRow({{2, 41u}, {3, 4u}, {4, 1u}, {5, 1u}, {7, 28046u}, {15, 1.0f}});
+    tables.Table("text.bytes").AddRow({{2, 42u}, {3, 4u}, {4, 2u}, {7, 28047u}});
+    tables.Table("telephone.bytes").AddRow({{2, 4u}, {3, 28048u}, {10, 25u}, {11, 12u}});
+    tables.Table("content.bytes").AddRow({{2, 2501u}, {3, 25u}, {4, 1u}, {5, 1u}, {7, 28049u}});
+    tables.Text(28040, "Ivy").Text(28041, "Tomorrow's menu").Text(28042, "What should we put on tomorrow's menu?");
+    tables.Text(28043, "The new grinder").Text(28044, "The new grinder has arrived!").Text(28045, "Beans delivery");
+    tables.Text(28046, "Your beans arrive on Friday.").Text(28047, "Thank you, Ivy!").Text(28048, "The beans' delivery");
+    tables.Text(28049, "Just checking the delivery time.");
     // The phone's thread, contact and record views, full-screen panels over the lobby, and their texts:
     // the full favor level 297, the withdrawn message 401, an answer chosen before 437.
     tables.Table("uiconfig.bytes").AddRow({{2, 2801u}, {3, "uiimessage_conversation"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12801u}, {9, 12801u}});
@@ -702,9 +785,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("telephone.bytes").AddRow({{2, 1u}, {3, 28020u}, {10, 20u}, {11, 2u}});
     tables.Table("content.bytes").AddRow({{2, 2001u}, {3, 20u}, {4, 1u}, {5, 1u}, {7, 28021u}});
     tables.Table("content.bytes").AddRow({{2, 2002u}, {3, 20u}, {4, 2u}, {7, 28022u}});
-    tables.Table("telephone.bytes").AddRow({{2, 2u}, {3, 28020u}, {9, 1u}, {10, 21u}, {11, 2u}});
-    tables.Table("content.bytes").AddRow({{2, 2101u}, {3, 21u}, {4, 1u}, {5, 1u}, {7, 28023u}});
-    tables.Text(28020, "Leo calling").Text(28021, "Hey, do you have a minute?").Text(28022, "Always for you.");
+    tables.Table("telephone.bytes").AddRow({{2, 2u}, {3, 28024u}, {9, 1u}, {10, 21u}, {11, 2u}});
+    // The video call's line shows what his camera sees (background 15).
+    tables.Table("content.bytes").AddRow({{2, 2101u}, {3, 21u}, {4, 1u}, {5, 1u}, {7, 28023u}, {15, 19975u}});
+    tables.Text(28020, "A minute of your time").Text(28024, "The view across the street").Text(28021, "Hey, do you have a minute?").Text(28022, "Always for you.");
     tables.Text(28023, "Look, the cafe from across the street!");
     tables.Table("uiconfig.bytes").AddRow({{2, 2810u}, {3, "uifacetime_commoncall"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12810u}, {9, 12810u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 2811u}, {3, "uifacetime_commoncallrecord"}, {5, 250u}, {6, 2u}, {7, 3u}, {8, 12811u}, {9, 12811u}});
@@ -739,6 +823,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});
     tables.Table("global.bytes").AddRow({{2, 103u}});
     tables.Table("mail.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 1201u}, {4, 1202u}});
+    tables.Table("mail.bytes").AddRow({{1, 1u}, {2, 2u}, {3, 1207u}, {4, 1208u}});
+    tables.Text(1207, "The spring fair is coming").Text(1208, "Stalls open on the square next week. Come and see!");
     tables.Text(608, "Online").Text(609, "{0} min ago").Text(610, "{0} h ago").Text(611, "{0} d ago");
     tables.Text(279, "yyyy-MM-dd HH:mm");
     tables.Text(1201, "Welcome to the cafe").Text(1202, "A little something to start with, {player}.");
@@ -765,6 +851,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     for (uint32_t step = 1; step <= 29; ++step) curve.UInt32(step + 2, 100 * step);
     // CHARACTER_PIECE: id 2, name 3, the card 4, fragments per card 5.
     tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1001).UInt32(3, 1102).UInt32(4, 1001).UInt32(5, 50);
+    // Bea's fragments, with the line the cafe's pray card tip shows under her name (txt_pray_desc 10).
+    tables.Table("character_piece.bytes").AddRow().UInt32(1, 71).UInt32(2, 1002).UInt32(3, 24110).UInt32(4, 1002).UInt32(5, 50).UInt32(10, 24111);
+    tables.Text(24110, "Bea fragment").Text(24111, "Bea smiles on every guest who prays at her card.");
     tables.Text(1101, "Aki").Text(1102, "Aki fragment").Text(1103, "Bea").Text(336, "Combine the fragments into {0}?");
     // The card foster screens' refusals and questions: at the level cap (55, 57), the star-up's and
     // upgrade's (58, 59, 61, 78), a common item card (80), the quick level-ups (427-432) and the
@@ -817,13 +906,27 @@ void WriteSampleTablesInto(const std::string& folder) {
     // id 2, range 3, shown rewards 7 to 9).
     tables.Table("uiconfig.bytes").AddRow({{2, 186u}, {3, "UIRank_Main"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10186u}, {9, 10186u}});
     tables.Table("uiconfig.bytes").AddRow({{2, 187u}, {3, "UIRank_Reward"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10187u}, {9, 10187u}});
-    tables.Table("rank_tab.bytes").AddRow({{2, 1u}, {3, 1210u}, {4, UInt32s{1}}});
+    tables.Table("rank_tab.bytes").AddRow({{2, 1u}, {3, 1210u}, {4, UInt32s{1, 2}}});
     tables.Table("generalrank.bytes").AddRow({{2, 1u}, {3, 1211u}, {4, 0u}, {5, 1u}, {6, 1212u}});
     tables.Table("ranking_group.bytes").AddRow({{2, 1u}, {3, 0u}, {7, 3u}, {8, 100u}, {13, UInt32s{1, 2, 3}}});
-    tables.Table("ranking.bytes").AddRow({{2, 1u}, {3, UInt32s{1}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{500}}});
-    tables.Table("ranking.bytes").AddRow({{2, 2u}, {3, UInt32s{2, 5}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{200}}});
-    tables.Table("ranking.bytes").AddRow({{2, 3u}, {3, UInt32s{6, 0}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{50}}});
-    tables.Text(1210, "Cafe").Text(1211, "Cafe popularity").Text(1212, "Score");
+    // Each tier gives coins and yuanbao (resources 4 and 5).
+    tables.Table("ranking.bytes").AddRow({{2, 1u}, {3, UInt32s{1}}, {7, UInt32s{6, 6}}, {8, UInt32s{4, 5}}, {9, UInt32s{500, 50}}});
+    tables.Table("ranking.bytes").AddRow({{2, 2u}, {3, UInt32s{2, 5}}, {7, UInt32s{6, 6}}, {8, UInt32s{4, 5}}, {9, UInt32s{200, 20}}});
+    tables.Table("ranking.bytes").AddRow({{2, 3u}, {3, UInt32s{6, 0}}, {7, UInt32s{6, 6}}, {8, UInt32s{4, 5}}, {9, UInt32s{50, 5}}});
+    tables.Text(1210, "Cafe").Text(1211, "Cafe popularity").Text(1212, "Level");
+    // A second ranking of the cafe's tab (its extra column the cafe's level) and the stages' tab
+    // with one ranking whose extra column (assist 11) names each player's furthest stage; their
+    // groups (2, 3) have no reward tiers.
+    tables.Table("rank_tab.bytes").AddRow({{2, 2u}, {3, 1213u}, {4, UInt32s{3}}});
+    tables.Table("generalrank.bytes").AddRow({{2, 2u}, {3, 1214u}, {4, 0u}, {5, 2u}, {6, 1215u}});
+    tables.Table("generalrank.bytes").AddRow({{2, 3u}, {3, 1216u}, {4, 11u}, {5, 3u}, {6, 1217u}});
+    tables.Table("ranking_group.bytes").AddRow({{2, 2u}, {3, 0u}, {7, 3u}, {8, 100u}});
+    tables.Table("ranking_group.bytes").AddRow({{2, 3u}, {3, 0u}, {7, 3u}, {8, 100u}});
+    // Where a ranking's reward comes from (the places' titles of the link list, by link type).
+    tables.Text(206, "Token shop").Text(209, "Your cafe");
+    // The album settings' saved note.
+    tables.Text(446, "Your album pictures are saved");
+    tables.Text(1213, "Stages").Text(1214, "Dishes served").Text(1215, "Cafe Lv").Text(1216, "Stars earned").Text(1217, "Furthest stage");
     // The activity views: the exchange dialog and the reward tiers over the leaderboard. Activity 1
     // (ACTIVITY: id 2, groups 15) has a points-only group 1 and a token group 2 (BONUS_MAIN: id 2,
     // name 3, flags 4 and 5, point item 6, token item 7, entries 8); BONUS: id 2, order 3, points
@@ -883,22 +986,37 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{2, 3805u}, {3, "uievent_pointsitemlist"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13805u}, {9, 13805u}});
     tables.Text(326, "Unlocks at {0} points").Text(327, "Ends in {0}").Text(332, "{0} d {1} h").Text(333, "{0} h {1} min");
     tables.Text(334, "{0} min {1} s").Text(335, "{0} s");
-    // The tales book, full screen, and book 1: three tale tasks of group 1 (TALES: id 2, text 3,
-    // required 6; TALESGROUP: id 2, tasks 3, stamps 4, favour 5) over a grid of three rows of
-    // three stamps (TALESBOOK: id 2, tasks 3, stamp groups 7 and counts 8; TALESSTAMP: id 2,
-    // icon 3, grey icon 4), with a box reward of 200 coins (TALESREWARDS: id 2, item 3 to 5).
+    // The tales book, full screen, and book 1: four tale tasks in two groups (TALES: id 2, text 3,
+    // required 6, path 7; TALESGROUP: id 2, tasks 3, stamps 4, favour 5) over a grid of three rows
+    // of four stamps (TALESBOOK: id 2, tasks 3, stamp groups 7 and counts 8; TALESSTAMP: id 2,
+    // icon 3, grey icon 4: a cup, a heart and a leaf), with a box reward for each row and each
+    // column (TALESREWARDS: id 2, item 3 to 5): the first row's the tales book's keepsake (ITEM
+    // 381).
     tables.Table("uiconfig.bytes").AddRow({{2, 3804u}, {3, "UITales"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13804u}, {9, 13804u}});
     // The in-game web page, full screen, and its title.
     tables.Table("uiconfig.bytes").AddRow({{2, 3871u}, {3, "uiwebmain"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 13871u}, {9, 13871u}});
     tables.Text(385, "Notice");
     // A character's room, full screen in either orientation, over its 3D scene (asset 11277).
     tables.Table("uiconfig.bytes").AddRow({{2, 8170u}, {3, "UIRoleHome"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 18170u}, {9, 18170u}});
-    tables.Table("talesbook.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3}}, {7, UInt32s{1}}, {8, UInt32s{9}}});
-    for (uint32_t id = 1; id <= 3; ++id) tables.Table("tales.bytes").AddRow({{2, id}, {3, 1221u + id}, {6, 3u}});
-    tables.Table("talesgroup.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3}}, {4, UInt32s{1, 2, 3}}, {5, 10u}});
-    for (uint32_t id = 1; id <= 3; ++id) tables.Table("talesstamp.bytes").AddRow({{2, id}, {3, 4499u}, {4, 4499u}});
-    tables.Table("talesrewards.bytes").AddRow({{2, 1u}, {3, 6u}, {4, 1u}, {5, 200u}});
-    tables.Text(1222, "Serve three coffees").Text(1223, "Visit three friends").Text(1224, "Collect three rewards");
+    tables.Table("talesbook.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 2, 3, 4}}, {7, UInt32s{1, 2, 3}}, {8, UInt32s{4, 4, 4}}});
+    tables.Table("tales.bytes").AddRow({{2, 1u}, {3, 1222u}, {6, 3u}, {7, "7"}});
+    tables.Table("tales.bytes").AddRow({{2, 2u}, {3, 1223u}, {6, 3u}, {7, "17"}});
+    tables.Table("tales.bytes").AddRow({{2, 3u}, {3, 1224u}, {6, 1u}, {7, "8"}});
+    tables.Table("tales.bytes").AddRow({{2, 4u}, {3, 38107u}, {6, 2u}, {7, "16"}});
+    tables.Table("talesgroup.bytes").AddRow({{2, 1u}, {3, UInt32s{1, 3}}, {4, UInt32s{1, 2, 3}}, {5, 10u}});
+    tables.Table("talesgroup.bytes").AddRow({{2, 2u}, {3, UInt32s{2, 4}}, {4, UInt32s{2, 3}}, {5, 20u}});
+    for (uint32_t id = 1; id <= 3; ++id)
+        tables.Table("talesstamp.bytes").AddRow({{2, id}, {3, 19978u + 2 * id}, {4, 19979u + 2 * id}});
+    struct TalesBox {
+        uint32_t type, id, count;
+    };
+    uint32_t boxId = 0;
+    for (const TalesBox& box : {TalesBox{74, 381, 1}, TalesBox{6, 4, 200}, TalesBox{74, 12, 2}, TalesBox{6, 4, 100}, TalesBox{6, 6, 5},
+                                TalesBox{6, 1, 20}, TalesBox{6, 5, 20}})
+        tables.Table("talesrewards.bytes").AddRow({{2, ++boxId}, {3, box.type}, {4, box.id}, {5, box.count}});
+    tables.Table("item.bytes").AddRow({{1, 74u}, {2, 381u}, {3, 38100u}, {4, 19986u}, {5, 36011u}, {6, 38101u}, {8, 3u}});
+    tables.Text(1222, "Serve three coffees").Text(1223, "Try three new looks").Text(1224, "Go on an outing");
+    tables.Text(38107, "Read two of Bea's messages").Text(38100, "Tale keepsake").Text(38101, "A bookmark from the tales book.");
     tables.Text(653, "Finish every stamp of the row first").Text(654, "Finish every stamp of the column first");
     // The story player, full screen over the screens that start a story (a date's chapters among
     // them), and story "1": three STORY rows (id 2, story 3, place 4, box layout 5 (1 no name),
@@ -956,6 +1074,19 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("comment.bytes").AddRow({{2, 3u}, {3, 29133u}, {4, 2u}});
     tables.Table("comment.bytes").AddRow({{2, 4u}, {3, 29134u}, {4, 2u}});
     tables.Text(29101, "New latte art today, {BlogPlayerName}, come and try it!").Text(29102, "Thanks for the like!");
+    // A post of Ivy's with a comment of hers, and the player's own post, ready to be sent.
+    tables.Table("weibo.bytes").AddRow({{2, 2u}, {9, 12u}, {11, 29103u}, {15, UInt32s{2}}, {16, 0.5f}, {17, 8u}});
+    tables.Table("weibo.bytes").AddRow({{2, 3u}, {3, 29105u}, {9, 1u}, {11, 29104u}, {16, 0.5f}});
+    tables.Text(29103, "Fresh beans from the hills, roasted this morning.").Text(29104, "Our seasonal menu is out: come and taste it!");
+    tables.Text(29105, "The seasonal menu");
+    // Two more of the player's own, a text and a picture of the cake (picture 13).
+    tables.Table("weibo.bytes").AddRow({{2, 4u}, {3, 29106u}, {9, 1u}, {11, 29107u}, {16, 0.5f}});
+    tables.Table("weibo.bytes").AddRow({{2, 5u}, {3, 29108u}, {9, 1u}, {11, 29109u}, {13, UInt32s{19811}}, {16, 0.5f}});
+    tables.Text(29106, "A rainy day").Text(29107, "Rain outside, cocoa inside. We're open!");
+    tables.Text(29108, "Today's cake").Text(29109, "Fresh from the oven: coffee cake.");
+    // A post of Bea's, whom the player follows (a loved character, PEOPLE 71).
+    tables.Table("weibo.bytes").AddRow({{2, 6u}, {9, 71u}, {11, 29110u}, {16, 0.5f}, {17, 6u}});
+    tables.Text(29110, "A new tea blend at the market today. Who wants a cup?");
     tables.Text(29111, "I'll be there first thing.").Text(29112, "Save me a cup!").Text(29113, "Is it a heart again?");
     tables.Text(29121, "On my way").Text(29122, "Save one").Text(29123, "A heart?");
     tables.Text(29131, "The milk foam was perfect.").Text(29132, "I'll hold the door for you.");
@@ -1178,6 +1309,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("task.bytes").AddRow({{2, 3u}, {3, 8158u}, {4, 1u}, {6, 8159u}, {16, 3u}, {18, 6u}, {19, 4u}, {20, 300u}, {25, 10u}});
     tables.Table("task.bytes").AddRow({{2, 4u}, {3, 8174u}, {4, 1u}, {6, 8175u}, {16, 1u}, {18, 6u}, {19, 4u}, {20, 100u}, {21, "4"},
                                        {25, 40u}});
+    // Daily task 5 leads to the tales book (path 23).
+    tables.Table("task.bytes").AddRow({{2, 5u}, {3, 38105u}, {4, 1u}, {6, 38106u}, {16, 1u}, {18, 6u}, {19, 4u}, {20, 100u}, {21, "23"},
+                                       {25, 10u}});
+    tables.Text(38105, "Read a tale").Text(38106, "Finish a tale of the tales book");
     tables.Table("dailyrewards.bytes").AddRow({{2, 2u}, {3, 60u}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{400}}});
     tables.Table("dailyrewards.bytes").AddRow({{2, 3u}, {3, 100u}, {4, UInt32s{6, 6}}, {5, UInt32s{4, 4}}, {6, UInt32s{500, 600}}});
     tables.Table("achievement.bytes").AddRow({{2, 1u}, {3, 8150u}, {4, "FFFFFFFF"}, {5, 2u}, {6, 967u}});
@@ -1206,7 +1341,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     // three avatars (PROFILE 1 to 3) and a frame (FRAME 1).
     const char* resources[] = {"Stamina", "Spirit", "Cash", "Coins", "Yuanbao", "Bond"};
     for (uint32_t id = 1; id <= 6; ++id) {
-        tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, id}, {3, 36000u + id}, {4, 19200u + id}, {5, 36010u}, {6, 36020u + id}, {8, 1u}});
+        auto& row = tables.Table("resourceitem.bytes").AddRow({{1, 6u}, {2, id}, {3, 36000u + id}, {4, 19200u + id}, {5, 36010u}, {6, 36020u + id}, {8, 1u}});
+        // Where coins come from (link types 4 and 7): the token shop and the cafe.
+        if (id == 4) row.String(7, "4,1;7,0");
         tables.Text(36000 + id, resources[id - 1]).Text(36020 + id, std::string(resources[id - 1]) + ", kept by the cafe.");
     }
     tables.Text(36010, "Resource");
@@ -1221,6 +1358,14 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Table("profile.bytes").AddRow({{1, 233u}, {2, id}, {3, 36030u + id}, {4, 19220u + id}, {5, 36034u}, {8, 1u}});
         tables.Text(36030 + id, avatars[id - 1]);
     }
+    // The sample friends' own heads (PROFILE 4 to 6), each player a face of their own.
+    const char* friendAvatars[] = {"Roaster", "Apprentice", "Keeper"};
+    for (uint32_t id = 4; id <= 6; ++id) {
+        tables.Table("profile.bytes").AddRow({{1, 233u}, {2, id}, {3, 36032u + id}, {4, 19941u + id}, {5, 36034u}, {8, 1u}});
+        tables.Text(36032 + id, friendAvatars[id - 4]);
+    }
+    tables.Table("profile.bytes").AddRow({{1, 233u}, {2, 7u}, {3, 36039u}, {4, 19977u}, {5, 36034u}, {8, 1u}});
+    tables.Text(36039, "Regular");
     tables.Table("frame.bytes").AddRow({{1, 234u}, {2, 1u}, {3, 36035u}, {4, 19224u}, {5, 36034u}, {9, 1u}});
     tables.Text(36034, "Avatar").Text(36035, "Golden frame");
     // The resource bars (BAR: id 2, item type 3, item id 4, plus 6): one per resource, the "+" on
@@ -1247,7 +1392,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(29020, "VO");
     // Texts of the item icons' level (106), the dish sorts (366 to 369), the VIP hint (469), the
     // card filter's star title (597) and the order purchase's line (629).
-    tables.Text(106, "Lv.").Text(366, "By level").Text(367, "By price").Text(368, "By cooking time").Text(369, "By quality");
+    tables.Text(106, "Lv.").Text(366, "By quality").Text(367, "By price").Text(368, "By cooking time").Text(369, "By level");
     tables.Text(469, "Top up {0} more for the next level").Text(597, "Stars").Text(598, "Quality");
     tables.Text(629, "Cafe level {0}: {1} orders a day");
     // One row or a few in each table the views read that has no other sample row, so that every
@@ -1267,7 +1412,10 @@ void WriteSampleTablesInto(const std::string& folder) {
                                            {28, 37014u}, {30, 1u}, {32, 37015u}});
     tables.Table("cafeorder.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1}}, {5, UInt32s{100}}, {6, 60u}, {7, 120u}, {36, 2u}});
     tables.Table("cgroup.bytes").AddRow({{2, 1u}, {3, 30.0f}, {4, UInt32s{60}}, {5, UInt32s{100}}});
-    tables.Table("guest.bytes").AddRow({{2, 1u}, {3, 6001u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}});
+    tables.Table("guest.bytes").AddRow({{2, 1u}, {3, 6001u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}, {22, 19802u}});
+    // A second kind of customer, the student (GUEST 2: its picture 22).
+    tables.Table("guest.bytes").AddRow({{2, 2u}, {3, 24115u}, {10, 37016u}, {11, 37017u}, {14, 1u}, {17, 2u}, {22, 19803u}});
+    tables.Text(24115, "Student");
     tables.Table("vorder.bytes").AddRow({{2, 1u}, {3, 37018u}, {9, 1001u}, {10, 1u}});
     tables.Text(37011, "A coffee, please.").Text(37012, "What do you recommend?").Text(37013, "The usual, but bigger.");
     tables.Text(37014, "Tell your friends about us!").Text(37015, "Thank you, come again!").Text(37016, "Lovely.");
@@ -1286,8 +1434,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     // value 5; TAG: id 2, colour name 3, pictures 4 to 7).
     tables.Table("color.bytes").AddRow({{2, 1u}, {3, 23010u}, {5, "F2A65AFF"}});
     tables.Table("color.bytes").AddRow({{2, 3u}, {3, 23011u}, {5, "E85A5AFF"}});
-    tables.Table("tag.bytes").AddRow({{2, 1u}, {3, 23010u}, {4, 181u}, {5, 181u}, {6, 3559u}, {7, 181u}});
-    tables.Table("tag.bytes").AddRow({{2, 3u}, {3, 23011u}, {4, 200u}, {5, 200u}, {6, 3558u}, {7, 200u}});
+    tables.Table("tag.bytes").AddRow({{2, 1u}, {3, 23010u}, {4, 19951u}, {5, 19951u}, {6, 19952u}, {7, 19951u}});
+    tables.Table("tag.bytes").AddRow({{2, 3u}, {3, 23011u}, {4, 19953u}, {5, 19953u}, {6, 19954u}, {7, 19953u}});
     // The card attributes a stage asks for, each a colour and a tag of its name (the attribute names
     // 15 to 19) with the attribute's picture, as the stage entry shows them; the serving screen's
     // toggle of an attribute keeps its plain face, framed when chosen.
@@ -1311,6 +1459,41 @@ void WriteSampleTablesInto(const std::string& folder) {
     // A condition of the weak tutorials (CONDITIONS: id 2, name 3, trigger 4, parameters 5):
     // role level 1 reached; no trigger asks for it.
     tables.Table("conditions.bytes").AddRow({{1, 1u}, {2, 1u}, {3, "level"}, {4, 1u}, {5, Strings{"1"}}});
+    // The tales book's keepsake (ITEM 381) and Nora's first card, held (CONDITIONS 2, HaveGoods:
+    // categories 5, ids 6, counts 7): trigger 2 (TRIGGER: conditions 4 to 8, orders 9 and 10) fires
+    // when the keepsake arrives, since the card is held from the start (a new item of another kind
+    // alone does not fire it). Its order 2 (TUTORIAL: next and skip checks 7 to 10, order 12, step
+    // 13, operation 14, view 15, node 16, second node 19, text node 22, text 23) waits for the
+    // reward box, dims the screen, says what the keepsake is, points at a copy of the box's
+    // button and, pressed, takes the keepsake; then the overlay goes.
+    tables.Table("conditions.bytes")
+        .AddRow({{1, 1u}, {2, 2u}, {3, "keepsake"}, {4, 2u}, {5, Strings{"74", "1"}}, {6, Strings{"381", "1001"}}, {7, Strings{"1", "1"}}});
+    tables.Table("trigger.bytes").AddRow({{1, 1u}, {2, 2u}, {3, "keepsake"}, {4, 2u}, {9, 2u}, {10, 2u}});
+    struct KeepsakeStep {
+        uint32_t operation;
+        const char* view;
+        const char* node;
+        const char* second;
+    };
+    const char* collect = "uicommon_collectionconfirm/IndividualNode/Button_Collect";
+    const char* copy = "uitutorial/node_gameobject/Button_Collect";
+    uint32_t step = 0;
+    for (const KeepsakeStep& s : {KeepsakeStep{29, "UI/uicommon_collectionconfirm", "uicommon_collectionconfirm", ""},
+                                  KeepsakeStep{5, "", "uitutorial/node_background/Mask_Full", ""},
+                                  KeepsakeStep{6, "", "uitutorial/node_dialogue/Dialog_Box", ""},
+                                  KeepsakeStep{9, "", collect, ""},
+                                  KeepsakeStep{8, "", "uitutorial/node_effect/Effect_Finger", copy},
+                                  KeepsakeStep{14, "", copy, collect},
+                                  KeepsakeStep{12, "", "", ""}}) {
+        ++step;
+        TableRowBytes& row = tables.Table("tutorial.bytes").AddRow({{1, 1u}, {2, 200u + step}, {3, "keepsake"}, {7, 0u}, {8, Strings{"0"}},
+                                                                     {9, 0u}, {10, Strings{"0"}}, {12, 2u}, {13, step}, {14, s.operation}});
+        if (*s.view) row.String(15, s.view);
+        if (*s.node) row.String(16, s.node);
+        if (*s.second) row.String(19, s.second);
+        if (s.operation == 6) row.String(22, "uitutorial/node_dialogue/Dialog_Box/Text_Dialog").UInt32(23, 34100);
+    }
+    tables.Text(34100, "A keepsake from the tales book! Press OK to put it in your bag.");
     // A cafe interaction (INTERACTION: id 2, kind 3), the jukebox's tune (JUKEBOS: id 2, tune 3,
     // name 4, icon 6, audio 7), the ornament paths and kinds (ORNAMENTPATH: id 2, path 3;
     // ORNAMENTTYPE: id 2, name 3, icons 4 and 5) and the market's goods (MARKET: id 2, name 3,

@@ -508,7 +508,7 @@ void Walk::OnClientLine(const std::string& line) {
         const std::vector<std::string> w = Words(line.substr(std::strlen("[Log] client command='")));
         std::string command = w.empty() ? std::string() : w.front();
         if (!command.empty() && command.back() == '\'') command.pop_back();
-        static const std::set<std::string> kDriver = {"uitop", "uipress", "uidump", "drawcheck", "snapshot",
+        static const std::set<std::string> kDriver = {"uitop", "uipress", "uitype", "uidump", "drawcheck", "snapshot",
                                                       "uinames", "uiclose", "uiplant", "console"};
         if (!kDriver.count(command)) mSinceByName = true;
     }

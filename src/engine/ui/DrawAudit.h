@@ -38,6 +38,9 @@ struct DrawAuditTolerances {
     // platforms' smallest type is 11 pt and 12 sp); held at 30 cm its small letters stand
     // 8 minutes of arc high, near the eye's limit of 5, and smaller print is a smudge.
     float leastTextDp = 9;
+    // A text written at the least size of the design screen measures a hair under it through the
+    // canvas's scale (27 x 2/3 in floats): so much under it still counts as the least.
+    float textSizeSlack = 0.05f;
     // A text's strokes against what lies round them: the Web's accessibility guidelines'
     // 3:1 for large text, which every face's inks of the palette meet.
     float textContrast = 3;

@@ -253,7 +253,7 @@ Judged Audit::Spill(const Part& part, const std::vector<Letter>& letters) {
 // Large enough: its em on the screen no smaller than a phone's least legible size.
 Judged Audit::TextSize(const std::vector<Letter>& letters) const {
     const float em = MedianEm(letters), least = kTol.leastTextDp * mScreen.dp();
-    if (em >= least) return std::nullopt;
+    if (em >= least - kTol.textSizeSlack) return std::nullopt;
     char dp[32];
     std::snprintf(dp, sizeof dp, "%.1f", std::floor(static_cast<double>(em / mScreen.dp()) * 10) / 10);
     return Fails(Rule::TextSize, "its letters " + Pixels(em) + " pixels (" + dp + " dp) high on the screen, under the least of " + Pixels(least) +
@@ -380,6 +380,9 @@ constexpr BlankExemption kBlankExemptions[] = {
     // blank when there is none.
     {"uistage_serving/ScoreCardNode/ScoreCardAdd", "a card served without the player's bonus has no bonus line"},
     {"uistage_serving/ScoreFoodNode/ScoreFoodAdd", "a dish served without the player's bonus has no bonus line"},
+    // A text thread's input field holds the player's next line only while it waits to be sent,
+    // and is written blank between the lines.
+    {"uiimessage_conversation/InputBar/Input/InputField/InputFieldText", "a thread's input field between the player's lines"},
     // A month card's days left, written blank while the card is not running.
     {"UICharge_Monthly/MonthlyCard_1/RemainDaysText", "a month card not running has no days left"},
     {"UICharge_Monthly/MonthlyCard_2/RemainDaysText", "a month card not running has no days left"},

@@ -58,16 +58,21 @@ void WebMainView::Init(std::any param) {
 void WebMainView::ShowWebPage() {
     HOTFIX_VOID(WebMainView, ShowWebPage, 0);
     if (!m_ShowData || m_ShowData->url.empty()) return;
+    // A desktop build has no in-game web view, this client's own (a Linux player) as Windows': the
+    // screen says so instead of waiting for a page that never loads.
     const engine::RuntimePlatform platform = engine::Application::platform();
-    if (platform == engine::RuntimePlatform::WindowsPlayer || platform == engine::RuntimePlatform::WindowsEditor) {
+    if (platform == engine::RuntimePlatform::WindowsPlayer || platform == engine::RuntimePlatform::WindowsEditor ||
+        platform == engine::RuntimePlatform::LinuxPlayer) {
         BubbleTipsModel::Show(TextManager::GetInstance()->GetLocalizationString(kNoWebViewText, true), {});
         return;
     }
     engine::GameObject* bottomLeft = GetItem("bottom_left_web_node");
     engine::GameObject* topRight = GetItem("top_right_web_node");
-    SetBtnState();
+    // The buttons' state is read from the web view, which the page's first show makes: asked
+    // before it, each question would log that there is none.
     UniWebManager::GetInstance()->ShowWeb(m_ShowData->url, bottomLeft, topRight, 0,
                                           DelegateUtils::VoidDelegate::Method(this, &WebMainView::LoadWebFinish));
+    SetBtnState();
 }
 
 void WebMainView::SetBtnState() {

@@ -440,7 +440,12 @@ void BlogModel::OnPBBlogAddNotify(const RecordList* list) {
             Log::LogError("@@@OnPBBlogAddNotify err! List<PBWeiBo> one item is null");
             continue;
         }
-        mListBlog.push_back(std::make_shared<BlogItem>(record));
+        // A post pushed again (a resend after a reconnection) takes its place instead of showing
+        // twice in the feed.
+        auto held = std::find_if(mListBlog.begin(), mListBlog.end(),
+                                 [&](const auto& post) { return post && post->GetBlogID() == record->weiboId; });
+        if (held != mListBlog.end()) *held = std::make_shared<BlogItem>(record);
+        else mListBlog.push_back(std::make_shared<BlogItem>(record));
         auto bundle = std::make_shared<Bundle>();
         bundle->SetValue<int32_t>("id", record->weiboId).SetValue<uint32_t>("type", TemplateConst::WEIBO);
         ModelManager::GetRequired<TutorialModel>()->TriggerTutorial(

@@ -436,6 +436,7 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::uiplant>("uiplant"),
         DebugEntry<&D::font14>("font14"),
         DebugEntry<&D::console>("console"),
+        DebugEntry<&D::uitype>("uitype"),
     };
     return table;
 }
@@ -1001,6 +1002,12 @@ void DebugCommands::uipress(std::string path) {
     // Down in the coming frame, up in the one after.
     engine::Input::QueueTouchDown(0, point);
     engine::Input::QueueTouchUp(0);
+}
+
+void DebugCommands::uitype(std::string text) {
+    HOTFIX_VOID(DebugCommands, uitype, 0, text);
+    // Typed in the coming frame: it reaches the selected object, as a keyboard's keys would.
+    engine::Input::QueueText(text);
 }
 
 void DebugCommands::uidump(std::string path) {

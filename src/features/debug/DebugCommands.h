@@ -171,6 +171,8 @@ public:
     // Standard input's own commands.
     void uishow(std::string name);
     void uipress(std::string path);
+    // Types the text into what is selected (a field a press has focused).
+    void uitype(std::string text);
     void uidump(std::string path);
     void cafedebug(int32_t v);
     // A driver's reading of the views: the ones wanted on screen, the closing of one, the

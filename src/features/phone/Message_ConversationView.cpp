@@ -379,8 +379,13 @@ void Message_ConversationView::Advance() {
 
 void Message_ConversationView::MoveInput(float y) {
     HOTFIX_VOID(Message_ConversationView, MoveInput, 0, y);
-    const auto& input = mMessage_Conversation_UIRoot->GetMessage_Conversation_UI_GameObjects()->Input;
-    if (input) input->transform()->SetLocalPosition({0, y, 0});
+    Message_Conversation_UI_GameObjects* ui = mMessage_Conversation_UIRoot->GetMessage_Conversation_UI_GameObjects();
+    if (ui->Input) ui->Input->transform()->SetLocalPosition({0, y, 0});
+    // The answers have their place where the raised bar left room: back at rest the bar takes it
+    // again, and answers left standing there would lie over it.
+    if (y == 0)
+        for (const auto* answer : {&ui->ButtonOption1, &ui->ButtonOption2, &ui->ButtonOption3})
+            if (*answer) Global::ShowItem(answer->get(), false);
 }
 
 HOTFIX_EXPOSE(Message_ConversationView, BaseProxy_Init, BaseProxy_OnEnable, BaseProxy_OnDisable, BaseProxy_LateUpdate,

@@ -17,6 +17,9 @@
 namespace client {
 
 namespace {
+// The tales book's row: without a title of its own a player cannot tell where its go leads.
+constexpr uint32_t kTalesLinkTitle = 38104;
+
 std::string InnerLinkItemText(uint32_t key) { return TextManager::GetInstance()->GetLocalizationString(key, true); }
 
 // The text of `key` with every "{0}" replaced by the value.
@@ -104,6 +107,7 @@ std::string InnerLinkItemCell::StringValue() {
             return activity ? InnerLinkItemText(activity->txt_type_name) : "";
         }
         case InnerLinkType::SHOP_ORNAMENT: return InnerLinkItemText(631);
+        case InnerLinkType::Tales: return InnerLinkItemText(kTalesLinkTitle);
         default: return "";
     }
 }

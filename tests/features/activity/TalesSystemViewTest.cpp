@@ -18,6 +18,7 @@
 #include "ui/framework/UIManager.h"
 #include "ui/framework/UIPaths.h"
 #include "ui/layers/BubbleTipsModel.h"
+#include "ui/lists/NormalCircleList.h"
 
 namespace socialtest {
 namespace {
@@ -110,6 +111,22 @@ protected:
         }
         return shown;
     }
+    // Cell i of a strip, scrolled into its window first (the strips are longer than they show).
+    GameObject* StripCell(TalesSystemView* view, const char* strip, int32_t i) {
+        GameObject* scroll = view->GetItem(strip);
+        auto* list = scroll ? scroll->GetComponent<NormalCircleList>() : nullptr;
+        if (!list) return nullptr;
+        list->SetContentPos(i, false);
+        StepUntil([] { return false; }, 3);
+        for (GameObject* cell : featuretest::ShownCells(scroll))
+            if (cell->name() == std::to_string(i)) return cell;
+        return nullptr;
+    }
+    static int32_t StripCount(TalesSystemView* view, const char* strip) {
+        GameObject* scroll = view->GetItem(strip);
+        auto* list = scroll ? scroll->GetComponent<NormalCircleList>() : nullptr;
+        return list ? list->allCount : -1;
+    }
     static bool Lit(GameObject* root, const std::string& name) {
         GameObject* go = Global::GetGameObjectNoErrorLog(root, name);
         return go && go->activeSelf();
@@ -130,16 +147,17 @@ TEST_F(TalesSystemViewTest, TheGridAndBothStripsFollowTheBookWithEmptyStripCells
     ASSERT_NE(view, nullptr);
     std::vector<GameObject*> grid = featuretest::ShownCells(view->GetItem("RewardNode"));
     ASSERT_EQ(grid.size(), 12u);
-    std::vector<GameObject*> down = featuretest::ShownCells(view->GetItem("RewardNodeVerticle"));
-    std::vector<GameObject*> across = featuretest::ShownCells(view->GetItem("RewardNodeHorizontal"));
-    ASSERT_EQ(down.size(), 7u);
-    ASSERT_EQ(across.size(), 7u);
+    ASSERT_EQ(StripCount(view, "RewardNodeVerticle"), 7);
+    ASSERT_EQ(StripCount(view, "RewardNodeHorizontal"), 7);
     // Down the grid: the three row rewards, then four cells without one.
     const std::vector<std::string> downStates = {"CanReceive", "CanNotReceive", "AlreadyReceive", "", "", "", ""};
     const std::vector<std::string> acrossStates = {"CanNotReceive", "CanNotReceive", "CanNotReceive", "CanNotReceive", "", "", ""};
-    for (size_t i = 0; i < 7; ++i) {
-        EXPECT_EQ(StateOf(down[i]), downStates[i]) << "row strip " << i;
-        EXPECT_EQ(StateOf(across[i]), acrossStates[i]) << "column strip " << i;
+    for (int32_t i = 0; i < 7; ++i) {
+        GameObject* down = StripCell(view, "RewardNodeVerticle", i);
+        GameObject* across = StripCell(view, "RewardNodeHorizontal", i);
+        ASSERT_TRUE(down && across) << "strip cell " << i;
+        EXPECT_EQ(StateOf(down), downStates[static_cast<size_t>(i)]) << "row strip " << i;
+        EXPECT_EQ(StateOf(across), acrossStates[static_cast<size_t>(i)]) << "column strip " << i;
     }
     // Stamps: claimed shows the coloured one, out of time neither; row 1's claimable reward lights
     // the hint on each of its cells only.
@@ -155,15 +173,13 @@ TEST_F(TalesSystemViewTest, BoxRewardsTipWhenNotEarnedClaimWhenClaimableAndIgnor
     GiveTalesBook(kTvCan, kTvCannot, {});
     TalesSystemView* view = OpenTales();
     ASSERT_NE(view, nullptr);
-    std::vector<GameObject*> down = featuretest::ShownCells(view->GetItem("RewardNodeVerticle"));
-    std::vector<GameObject*> across = featuretest::ShownCells(view->GetItem("RewardNodeHorizontal"));
-    ASSERT_EQ(down.size(), 7u);
-    TapNode(down[1]);    // row 2, not earned
-    TapNode(across[0]);  // column 1, not earned
-    TapNode(down[2]);    // claimed: nothing
-    TapNode(across[5]);  // no reward there: nothing
+    ASSERT_EQ(StripCount(view, "RewardNodeVerticle"), 7);
+    TapNode(StripCell(view, "RewardNodeVerticle", 1));    // row 2, not earned
+    TapNode(StripCell(view, "RewardNodeHorizontal", 0));  // column 1, not earned
+    TapNode(StripCell(view, "RewardNodeVerticle", 2));    // claimed: nothing
+    TapNode(StripCell(view, "RewardNodeHorizontal", 5));  // no reward there: nothing
     EXPECT_EQ(Tips(), (std::vector<std::string>{"Finish the row first", "Finish the column first"}));
-    TapNode(down[0]);  // row 1, claimable
+    TapNode(StripCell(view, "RewardNodeVerticle", 0));  // row 1, claimable
     ASSERT_TRUE(WaitSent<pb::PBTBookRewardREQ>("PBTBookRewardREQ", 1));
     auto req = Sent<pb::PBTBookRewardREQ>("PBTBookRewardREQ")[0];
     EXPECT_EQ(std::make_tuple(req->tbook_id, req->x, req->y), std::make_tuple(kTalesViewBook, 1u, 0u));

@@ -2,6 +2,7 @@
 // the page addresses and the web page screen "uiwebmain" on its committed template.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ protected:
                                 {.id = 3872, .name = client::UIPaths::UI_WAITING, .sortBase = 900, .type = 4, .orientation = 1, .asset = 4472});
         mViews->Template(4472, client::UIPaths::UI_WAITING);
         mTables->Table("global.bytes").AddRow({{2, WebURLModel::kHtml5ActivityIdGlobal}, {3, 7u}});
-        mTables->Text(385, "Notice");
+        mTables->Text(385, "Notice").Text(81, "No web pages here");
         Start();
         // The UI camera sees the screen one world unit a pixel, its centre at the origin.
         camera = engine::GameObject::Find("MainCamera");
@@ -230,6 +231,8 @@ TEST_F(WebPageTest, TheAddressesCarryThePlayersIdentityAndTheSign) {
 }
 
 TEST_F(WebPageTest, TheScreenShowsThePageAndABarThatFollowsTheReloadButton) {
+    // A device with a web view.
+    engine::Application::SetPlatform(engine::RuntimePlatform::Android);
     // A view under the page, as the lobby is in the client: closing the page then ends it.
     ui()->Show("uisetting", std::any());
     ASSERT_TRUE(Built("uisetting"));
@@ -247,6 +250,7 @@ TEST_F(WebPageTest, TheScreenShowsThePageAndABarThatFollowsTheReloadButton) {
     EXPECT_TRUE(view->IsActiceSelf(view->GetItem("Button"))) << "the bar shows with the reload button";
     EXPECT_FALSE(view->IsActiceSelf(view->GetItem("Button_back")));
     EXPECT_FALSE(view->IsActiceSelf(view->GetItem("Button_forward")));
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error, "webView == null"), 0) << "the buttons are set once the page's web view is there";
     // After a second page the back button takes clicks (it stays hidden).
     Web()->CompleteLoad(true);
     UniWebManager::GetInstance()->_ShowUniWeb("http://web.test/next", 0, 0, 0, 0);
@@ -274,6 +278,27 @@ TEST_F(WebPageTest, TheScreenShowsThePageAndABarThatFollowsTheReloadButton) {
     model->CloseView();
     EXPECT_EQ(Web(), nullptr);
     ASSERT_TRUE(StepUntil([&] { return !IsOpen(WebMainView::VIEW_NAME); }));
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+}
+
+// A desktop build has no web view: the screen says so in a tip, loads nothing and waits for
+// nothing, and its close button closes it.
+TEST_F(WebPageTest, ADesktopScreenTellsOfThePageAndWaitsForNothing) {
+    for (const auto platform : {engine::RuntimePlatform::LinuxPlayer, engine::RuntimePlatform::WindowsPlayer,
+                                engine::RuntimePlatform::WindowsEditor}) {
+        SCOPED_TRACE(static_cast<int>(platform));
+        engine::Application::SetPlatform(platform);
+        client::ModelManager::GetRequired<WebURLModel>()->ShowActivityPage("http://web.test/act", "Summer");
+        auto* view = Open<WebMainView>(WebMainView::VIEW_NAME);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(Web(), nullptr) << "no page loads";
+        EXPECT_FALSE(Waiting());
+        auto pending = client::ModelManager::GetRequired<client::BubbleTipsModel>()->GetPendingContents();
+        EXPECT_NE(std::find(pending.begin(), pending.end(), "No web pages here"), pending.end());
+        Click(view, "button_close");
+        ASSERT_TRUE(StepUntil([&] { return !IsOpen(WebMainView::VIEW_NAME); }));
+    }
+    engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
 }
 
 TEST_F(WebPageTest, MissingAddressesOpenNothingAndAScreenWithoutAPageSaysSo) {

@@ -62,6 +62,17 @@ TEST_F(BlogModelTest, AnAddPushSkipsARecordWithoutIdAndAsksTheTutorialOnce) {
     EXPECT_EQ(Codes(), (std::vector<int32_t>{1}));
 }
 
+// A post pushed a second time (a resend) is held once, in its place, as the second push has it.
+TEST_F(BlogModelTest, APostAddedAgainTakesItsPlaceInsteadOfShowingTwice) {
+    List({Npc(10, 1), Npc(11, 2)});
+    pb::PBWeiBoAddNOTIFY again;
+    again.weibo = {Npc(10, 7), Npc(13, 3)};
+    DeliverRaising(again);
+    EXPECT_EQ(Ids(mModel->mListBlog), (std::vector<int32_t>{10, 11, 13}));
+    ASSERT_TRUE(mModel->GetBlogByID(10));
+    EXPECT_EQ(mModel->GetBlogByID(10)->GetBlogTimestamp_Send(), 7u) << "the second push's post is the one held";
+}
+
 TEST_F(BlogModelTest, ModifyAndRemovalKeepTheOrderAndAnnounceAChange) {
     List({Npc(5, 1), Npc(10, 2), Npc(7, 3), Mine(12, 4)});
     mEvents.clear();

@@ -94,7 +94,7 @@ protected:
 
 TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenThoseOfStandardInput) {
     const auto& table = client::debugconsole::Table();
-    ASSERT_EQ(table.size(), 96u);
+    ASSERT_EQ(table.size(), 97u);
     EXPECT_STREQ(table[0].name, "test");
     EXPECT_STREQ(table[1].name, "test_param");
     EXPECT_STREQ(table[19].name, "whosyourdaddy");
@@ -107,13 +107,14 @@ TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderTh
     EXPECT_STREQ(table[93].name, "uiplant");
     EXPECT_STREQ(table[94].name, "font14");
     EXPECT_STREQ(table[95].name, "console");
+    EXPECT_STREQ(table[96].name, "uitype");
     using P = DebugCommands::ParamType;
     EXPECT_EQ(table[1].params, (std::vector<P>{P::Int, P::String}));
     const auto testvip = std::find_if(table.begin(), table.end(), [](const auto& e) { return std::string(e.name) == "testvip"; });
     ASSERT_NE(testvip, table.end());
     EXPECT_EQ(testvip->params, (std::vector<P>{P::UInt, P::UInt}));
     // Every name is its own once lower-cased: no entry is dropped as a duplicate.
-    EXPECT_EQ(mCommands->CommandNames().size(), 96u);
+    EXPECT_EQ(mCommands->CommandNames().size(), 97u);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
     for (const std::string& key : mCommands->CommandNames())
         EXPECT_TRUE(std::none_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << key;
@@ -385,6 +386,16 @@ TEST_F(DebugCommandsTest, UiPressTouchesTheCentreOfAnActiveObjectAndRefusesAnyOt
     Frames(1);
     ASSERT_EQ(engine::Input::touchCount(), 1);
     EXPECT_EQ(engine::Input::GetTouch(0).phase, engine::TouchPhase::Ended);
+}
+
+TEST_F(DebugCommandsTest, UiTypeTypesTheWholeLineIntoTheComingFrame) {
+    mCommands->Execute("uitype role-3 and more");
+    EXPECT_EQ(engine::Input::pendingCount(), 1);
+    EXPECT_EQ(engine::Input::inputString(), "") << "nothing before the frame takes it in";
+    Frames(1);
+    EXPECT_EQ(engine::Input::inputString(), "role-3 and more");
+    Frames(1);
+    EXPECT_EQ(engine::Input::inputString(), "") << "typed text counts for one frame";
 }
 
 TEST_F(DebugCommandsTest, UiPressTouchesTheObjectBesideWhatCoversItsCentre) {

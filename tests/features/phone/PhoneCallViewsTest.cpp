@@ -234,8 +234,27 @@ TEST_F(VoiceCallTest, ATapWhileTypingCompletesTheLineAndOnlyTheNextTapAdvances) 
     EXPECT_FALSE(Playing(SoundGroupType::Dialog, 33)) << "a voiceless line stops the last voice";
 }
 
-// The answers stand over the call between its "Calling..." line and the speakers' name tags above
-// its text box: none covers what the call shows of the line being answered.
+// The call being played is answered: through its lines, the status under the caller's name says
+// so, and nothing on it reads that it is still calling (the other party's line has its own box).
+TEST_F(VoiceCallTest, AnAnsweredCallSaysItIsInCallThroughItsLines) {
+    Records({Record(52, 5, 2, 1)});
+    auto* view = Call(5);
+    ASSERT_NE(view, nullptr);
+    auto noneCalling = [&] {
+        for (auto* text : view->gameObject()->GetComponentsInChildren<engine::Text>(true))
+            if (text->text().find("Calling") != std::string::npos) return false;
+        return true;
+    };
+    for (int tap = 0; tap < 2; ++tap) {
+        SCOPED_TRACE(tap);
+        EXPECT_EQ(TextIn(view->GetItem("CallingText")), "In call");
+        EXPECT_TRUE(noneCalling());
+        Click(view, "Bg");
+    }
+}
+
+// The answers stand over the call between its status line and the speakers' name tags above its
+// text box: none covers what the call shows of the line being answered.
 TEST_F(VoiceCallTest, TheAnswersStandBetweenTheCallingLineAndTheNameTagsAboveTheTextBox) {
     Records({Record(52, 10, 2, 1)});
     auto* view = Call(10);
@@ -255,7 +274,7 @@ TEST_F(VoiceCallTest, TheAnswersStandBetweenTheCallingLineAndTheNameTagsAboveThe
     ASSERT_EQ(shown.size(), 2u);
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_GT(shown[i].y0, floor) << "answer " << i << " reaches the name tags or the text box";
-        EXPECT_LT(shown[i].y1, ceiling) << "answer " << i << " reaches the Calling... line";
+        EXPECT_LT(shown[i].y1, ceiling) << "answer " << i << " reaches the status line";
         if (i > 0) {
             EXPECT_GT(shown[i - 1].y0, shown[i].y1) << "answers " << i - 1 << " and " << i << " overlap or swap";
         }

@@ -16,6 +16,7 @@
 #include "features/phone/PhoneViewFixture.h"
 #include "features/phone/UIPhoneWallpaper.h"
 #include "features/player/UserDataModel.h"
+#include "features/social/GeneralRankView.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/MsgBoxAnswer.h"
 #include "ui/framework/UIAssetSpecify.h"
@@ -32,6 +33,7 @@ protected:
     void AddViews() override {
         AddView<PhoneSystemView>(2814);
         AddView<UIPhoneWallpaper>(2815);
+        AddView<GeneralRankView>(186);
         mTables->Table("global.bytes").AddRow({{2, 181u}, {4, 0.5f}});
         mTables->Table("global.bytes").AddRow({{2, 182u}, {4, 0.8f}});
         // Wallpapers 1, 2 and 3 with the pictures 31, 32 and 33.
@@ -44,6 +46,7 @@ protected:
     void TearDown() override {
         UIPaths::SetDialogFactory(PhoneSystemView::VIEW_NAME, nullptr);
         UIPaths::SetDialogFactory(UIPhoneWallpaper::VIEW_NAME, nullptr);
+        UIPaths::SetDialogFactory(GeneralRankView::VIEW_NAME, nullptr);
         PhoneViewTest::TearDown();
     }
     void Role(uint32_t wallpaper) {
@@ -175,6 +178,18 @@ TEST_F(PhoneShellTest, OnlyTheAppOfAnUnfinishedConversationShowsItsRedDot) {
     EXPECT_EQ(taskEntries, std::vector<std::string>{"false, 3"}) << "the achievements' entry, not by a tap";
     EXPECT_EQ(dressUpEntries, std::vector<std::string>{"true, 4"}) << "the dress-up's entry, by a tap";
     client::FeatureHooks::Install();
+}
+
+// The rankings app opens the rankings of the whole server, which offer their reward tiers (the
+// friends' rankings offer none).
+TEST_F(PhoneShellTest, TheRankingsAppOpensTheWholeServersRankings) {
+    auto* home = Show<PhoneSystemView>(std::any());
+    ASSERT_NE(home, nullptr);
+    Tap(home->GetItem("ButtonRank"));
+    ASSERT_TRUE(Wait([&] { return IsOpen(GeneralRankView::VIEW_NAME); }, 1));
+    auto* ranks = Open<GeneralRankView>(GeneralRankView::VIEW_NAME);
+    ASSERT_NE(ranks, nullptr);
+    EXPECT_TRUE(Active(ranks->GetItem("ButtonRewards")));
 }
 
 TEST_F(PhoneShellTest, TheLobbysPhoneZoomsInOpensTheHomeScreenAndTwoBacksZoomOutOnce) {

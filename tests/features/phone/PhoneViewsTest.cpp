@@ -93,6 +93,8 @@ TEST_F(MessageThreadTest, TheAnswerButtonsFollowTheSelectRowAndTheLastTappedAnsw
     EXPECT_TRUE(Sent<pb::PBFMChoiceREQ>().empty()) << "a text thread reports its answer when it is sent";
     view->OnButtonSendCallBack(nullptr);
     EXPECT_EQ(view->GetItem("Input")->transform()->localPosition().y, 0.0f);
+    // Back at rest the bar takes the place the answers had: none is left standing over it.
+    for (const char* answer : {"ButtonOption1", "ButtonOption2", "ButtonOption3"}) EXPECT_FALSE(Active(view->GetItem(answer))) << answer;
     ASSERT_TRUE(WaitSent<pb::PBFMChoiceREQ>(1));
     auto choice = Sent<pb::PBFMChoiceREQ>()[0];
     EXPECT_EQ(choice->category, 55u);

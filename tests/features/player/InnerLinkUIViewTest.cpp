@@ -9,6 +9,7 @@
 #include "support/Journal.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "features/LaidOut.h"
 #include "features/FeatureHooks.h"
 #include "features/player/InnerLinkJumpTo.h"
 #include "features/player/InnerLinkModel.h"
@@ -44,7 +45,7 @@ protected:
         mTables->Table("activity.bytes").AddRow({{2, 9u}, {3, 905u}});
         mTables->Text(901, "Forest").Text(902, "Mia").Text(903, "Dawn").Text(904, "Cooks").Text(905, "Festival");
         mTables->Text(202, "Stage {0}").Text(155, "Chapter: {0}").Text(324, "Ranking {0}");
-        for (uint32_t id : {203u, 206u, 207u, 208u, 209u, 210u, 211u, 212u, 213u, 214u, 242u, 223u, 224u, 323u, 631u})
+        for (uint32_t id : {203u, 206u, 207u, 208u, 209u, 210u, 211u, 212u, 213u, 214u, 242u, 223u, 224u, 323u, 631u, 38104u})
             mTables->Text(id, "text " + std::to_string(id));
         Start();
     }
@@ -99,6 +100,12 @@ TEST_F(InnerLinkUIViewTest, APathGivesOneRowPerLinkInItsOrder) {
     EXPECT_FALSE(view->mTemplateObj->activeSelf()) << "the row template stays hidden";
     for (auto& cell : view->mInnerLinkItemCells)
         EXPECT_EQ(cell->transform()->parent(), view->mTemplateObj->transform()->parent());
+    // The rows stand one under the other in their order, none over another.
+    StepUntil([] { return false; }, 2);
+    for (size_t i = 1; i < view->mInnerLinkItemCells.size(); ++i)
+        EXPECT_GT(featuretest::BoxOf(view->mInnerLinkItemCells[i - 1]->gameObject()).y0,
+                  featuretest::BoxOf(view->mInnerLinkItemCells[i]->gameObject()).y1)
+            << "rows " << i - 1 << " and " << i;
 
     ClearConsole();
     Tap(view->mInnerLinkItemCells[2]->mBtn.get());
@@ -106,6 +113,8 @@ TEST_F(InnerLinkUIViewTest, APathGivesOneRowPerLinkInItsOrder) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "unsupport inner link type : 13"), 1);
 }
 
+// The tales book's row (23) carries a title of its own (text 38104), so that a player knows where
+// its go leads; 13, 24 to 26 and the types above them have none.
 TEST_F(InnerLinkUIViewTest, EachTypeHasItsTitle) {
     struct Case {
         const char* link;
@@ -121,7 +130,7 @@ TEST_F(InnerLinkUIViewTest, EachTypeHasItsTitle) {
         {"15", "text 242"},            {"16", "text 223"},          {"17", "text 224"},
         {"18,3", "Chapter: Dawn"},     {"18,4", ""},                {"19,2", "text 323"},
         {"20,5", "Ranking Cooks"},     {"20,6", ""},                {"21,9", "Festival"},
-        {"21,1", ""},                  {"22,3", "text 631"},        {"23", ""},
+        {"21,1", ""},                  {"22,3", "text 631"},        {"23", "text 38104"},
         {"26", ""},                    {"1000,1", ""},              {"1001,1", ""},
         {"4000", ""},
     };

@@ -26,6 +26,7 @@
 #include "support/TempDir.h"
 #include "features/player/HeadNode.h"
 #include "features/social/FriendListView.h"
+#include "features/social/GeneralRankView.h"
 #include "features/activity/WebMainView.h"
 #include "config/launch/ConfigManager.h"
 #include "features/social/FriendRequestMsgBoxView.h"
@@ -59,6 +60,8 @@ protected:
         AddDialog(5, MsgBoxView::VIEW_NAME);
         UIPaths::SetDialogFactory(WebMainView::VIEW_NAME, [](GameObject* go) -> UIDialog* { return go->AddComponent<WebMainView>(); });
         AddDialog(184, WebMainView::VIEW_NAME);
+        UIPaths::SetDialogFactory(GeneralRankView::VIEW_NAME, [](GameObject* go) -> UIDialog* { return go->AddComponent<GeneralRankView>(); });
+        AddDialog(186, GeneralRankView::VIEW_NAME);
         mTables->Text(357, "Copied").Text(358, "Sent").Text(360, "Ask?").Text(361, "Own").Text(362, "Friend already");
         mTables->Text(363, "Full").Text(356, "Remove {0}?").Text(612, "Cafe {0}").Text(613, "Deli {0}").Text(614, "Lux {0}");
         mTables->Text(1264, "Nobody").Text(50, "No");
@@ -71,7 +74,7 @@ protected:
     }
     void TearDown() override {
         for (const char* name : {FriendListView::VIEW_NAME, FriendRequestMsgBoxView::VIEW_NAME, UICommon_IndividualInfoView::VIEW_NAME,
-                                 WebMainView::VIEW_NAME})
+                                 WebMainView::VIEW_NAME, GeneralRankView::VIEW_NAME})
             UIPaths::SetDialogFactory(name, nullptr);
         SocialTest::TearDown();
     }
@@ -509,6 +512,30 @@ TEST_F(FriendListViewTest, AnApplicationArrivingWithItsTabOpenIsMarkedSeen) {
     EXPECT_FALSE(model->HasNewApply) << "arrived with the tab open";
     EXPECT_FALSE(tabDot->activeSelf());
     EXPECT_EQ(Cells(view, "ScrollViewRequest").size(), 2u) << "both applications listed";
+}
+
+// A finger's tap on a friend's portrait opens the friend's card (the frame over the portrait takes
+// no touch); the rankings button opens the rankings among the friends, which offer no rewards.
+TEST_F(FriendListViewTest, AFriendsPortraitOpensTheCardAndTheRankingsButtonTheFriendsRankings) {
+    FriendListView* view = OpenList({Friend("r")});
+    ASSERT_NE(view, nullptr);
+    auto cells = Cells(view, "ScrollViewContacts");
+    ASSERT_EQ(cells.size(), 2u);
+    StepUntil([] { return false; }, 12);
+    engine::PointerDriver finger;
+    finger.Tap(Global::GetGameObjectNoErrorLog(cells[1], "PortraitImage"));
+    ASSERT_TRUE(StepUntil([&] { return View(UICommon_IndividualInfoView::VIEW_NAME) && View(UICommon_IndividualInfoView::VIEW_NAME)->uiDialog(); }));
+    auto* card = Open<UICommon_IndividualInfoView>(UICommon_IndividualInfoView::VIEW_NAME);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(TextOf(card, "NameText"), "Friend r");
+    Click(card, "Bg");
+    ASSERT_TRUE(StepUntil([&] { return !IsOpen(UICommon_IndividualInfoView::VIEW_NAME); }));
+
+    ClickIn(view->gameObject(), "ButtonRank");
+    ASSERT_TRUE(StepUntil([&] { return View(GeneralRankView::VIEW_NAME) && View(GeneralRankView::VIEW_NAME)->uiDialog(); }));
+    auto* ranks = Open<GeneralRankView>(GeneralRankView::VIEW_NAME);
+    ASSERT_NE(ranks, nullptr);
+    EXPECT_FALSE(ranks->GetItem("ButtonRewards")->activeSelf()) << "the friends' range";
 }
 
 TEST_F(FriendListViewTest, TheCardOfAnOfflineFriendIsGreyWithItsThreeLevels) {

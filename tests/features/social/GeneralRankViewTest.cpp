@@ -11,6 +11,8 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "features/ControlsShown.h"
+#include "features/DrawnOver.h"
+#include "features/player/IconFactory.h"
 #include "features/social/GeneralRankModel.h"
 #include "features/social/GeneralRankRewardView.h"
 #include "features/social/GeneralRankView.h"
@@ -40,6 +42,8 @@ protected:
         AddDialog(187, GeneralRankRewardView::VIEW_NAME);
         mTables->Text(1301, "Tab A").Text(1302, "Tab B").Text(1303, "Tab C").Text(1311, "Popularity").Text(1312, "Level");
         mTables->Text(1313, "Likes").Text(1314, "0");
+        // The reward icon the tiers' cells make, as the client does.
+        mViews->Template(Icon::IconFactory::ITEM_ICON, "IconItem", testsupport::SourceFile("data/Assets/ui/icons/IconItem.json"));
     }
     void AddRows() override {
         // RANK_TAB: 2 id, 3 name, 4 rankings. GENERALRANK: 2 id, 3 name, 4 rank_assist, 5 group,
@@ -61,9 +65,14 @@ protected:
         mTables->Table("ranking.bytes").AddRow({{2, 21u}, {3, UInt32s{1}}, {7, UInt32s{6, 6}}, {8, UInt32s{1, 2}}, {9, UInt32s{500, 5}}});
         mTables->Table("ranking.bytes").AddRow({{2, 22u}, {3, UInt32s{4, 10}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{200}}});
         mTables->Table("ranking.bytes").AddRow({{2, 23u}, {3, UInt32s{11, 0}}, {7, UInt32s{6}}, {8, UInt32s{1}}, {9, UInt32s{50}}});
+        // The rewards' resources (RESOURCEITEM: type 1, id 2, name 3).
+        mTables->Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 1u}, {3, 1321u}});
+        mTables->Table("resourceitem.bytes").AddRow({{1, 6u}, {2, 2u}, {3, 1322u}});
+        mTables->Text(1321, "Stamina").Text(1322, "Spirit");
     }
     void TearDown() override {
         for (const char* name : {GeneralRankView::VIEW_NAME, GeneralRankRewardView::VIEW_NAME}) UIPaths::SetDialogFactory(name, nullptr);
+        Icon::IconFactory::Release();  // its icon templates belong to this test's package
         SocialTest::TearDown();
     }
 
@@ -136,6 +145,10 @@ TEST_F(GeneralRankViewTest, TheTopThreeShowIconsAndTheFourthItsNumber) {
         GameObject* row = rows[rank - 1];
         for (uint32_t icon = 1; icon <= 3; ++icon) EXPECT_EQ(Active(row, "RankIcon_" + std::to_string(icon)), icon == rank);
         EXPECT_EQ(Active(row, "RankText"), rank == 4);
+        // A medal carries its place's number.
+        if (rank <= 3) {
+            EXPECT_EQ(TextIn(Global::GetGameObjectNoErrorLog(row, "RankIcon_" + std::to_string(rank)), "RankNumber"), std::to_string(rank));
+        }
         EXPECT_EQ(TextIn(row, "ValueText"), std::to_string(1000 - rank));
         EXPECT_EQ(TextIn(row, "ObjectText"), "7");
     }
@@ -283,7 +296,10 @@ TEST_F(GeneralRankViewTest, TheRewardTiersReadOneValueARangeAndAnOpenEnd) {
     EXPECT_EQ(GeneralRankRewardView::RangeText({}), std::nullopt);
     EXPECT_EQ(GeneralRankRewardView::RangeText({1, 2, 3}), std::nullopt);
 
-    // Opened from the screen's reward button, for the group of the ranking shown.
+    // Opened from the screen's reward button, for the group of the ranking shown, on the phone's
+    // screen.
+    engine::Screen::SetResolution(720, 1280);
+    Icon::IconFactory::Init();
     GeneralRankView* view = OpenScreen(GeneralRankRangeType::Server);
     ASSERT_NE(view, nullptr);
     Click(view, "ButtonRewards");
@@ -296,7 +312,17 @@ TEST_F(GeneralRankViewTest, TheRewardTiersReadOneValueARangeAndAnOpenEnd) {
     EXPECT_EQ(TextIn(tiers[0], "RankText"), "1");
     EXPECT_EQ(TextIn(tiers[1], "RankText"), "4-10");
     EXPECT_EQ(TextIn(tiers[2], "RankText"), "11~");
-    EXPECT_EQ(Cells(Global::GetGameObjectNoErrorLog(tiers[0], "ScrollView")).size(), 2u) << "the first tier's two rewards";
+    const auto rewardCells = Cells(Global::GetGameObjectNoErrorLog(tiers[0], "ScrollView"));
+    EXPECT_EQ(rewardCells.size(), 2u) << "the first tier's two rewards";
+    // Each reward's icon within its cell and the row's list: its count and its name read whole.
+    for (GameObject* cell : rewardCells) {
+        SCOPED_TRACE(cell->name());
+        for (const char* part : {"Count", "Name"}) {
+            GameObject* text = Global::GetGameObjectNoErrorLog(cell, part);
+            ASSERT_NE(text, nullptr);
+            EXPECT_EQ(featuretest::WhyNotSeen(text), "") << part;
+        }
+    }
     Click(rewards, "Bg");
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(GeneralRankRewardView::VIEW_NAME); }));
 }

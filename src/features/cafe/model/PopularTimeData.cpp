@@ -19,8 +19,9 @@ PopularTimeData::PopularTimeData(uint32_t start, uint32_t end) : startTime(start
 
 int64_t PopularTimeData::HourTimestamp(uint32_t hour) {
     HOTFIX_FN(PopularTimeData, HourTimestamp, 0, hour);
-    if (hour > 23) {
-        Log::LogError("PopularTimeData: hour " + std::to_string(hour) + " is outside 0 to 23, no window");
+    // 24 is the day's end: a window may close at midnight.
+    if (hour > 24) {
+        Log::LogError("PopularTimeData: hour " + std::to_string(hour) + " is outside 0 to 24, no window");
         return 0;
     }
     // The calendar day is the UTC+8 one, as the hour is: from 16:00 UTC on, that is the next UTC day.
@@ -42,9 +43,9 @@ int64_t PopularTimeData::GetEndTimeUnixTimestamp() {
 
 bool PopularTimeData::IsInThisTimeSection() {
     HOTFIX_FN(PopularTimeData, IsInThisTimeSection, 0);
-    if (startTime > 23 || endTime > 23) {
+    if (startTime > 23 || endTime > 24) {
         Log::LogError("PopularTimeData: window " + std::to_string(startTime) + " to " + std::to_string(endTime) +
-                      " has an hour outside 0 to 23, no window");
+                      " has an hour outside the day, no window");
         return false;
     }
     const int64_t now = TimeUtil::GetUtcNowTimestamp();

@@ -319,6 +319,8 @@ void CoffeeBuildMainView::OnToggleMenuButtonClikc(engine::GameObject* go) {
     else if (go == toggle_Recipe.get()) menuViewId = CoffeeBuildConfig::RecipeViewId()[0];
     else if (go == toggle_Ornament.get()) menuViewId = CoffeeBuildConfig::OrnamentViewId()[0];
     else if (go == toggle_Equipment.get()) {
+        // It opens a dialog of its own, not a page: the toggle does not stay chosen behind it.
+        if (auto* toggle = go->GetComponent<engine::Toggle>()) toggle->SetIsOnWithoutNotify(false);
         model->ShowEquipRecipeUI(0);
         return;
     } else {

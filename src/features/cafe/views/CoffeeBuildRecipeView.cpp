@@ -11,6 +11,7 @@
 #include "features/cafe/model/CoffeeBuildTools.h"
 #include "features/cafe/proxy/CoffeeBuildMsgProxy.h"
 #include "features/cafe/views/CoffeeBuildCameraManager.h"
+#include "features/cafe/views/CoffeeBuildDishTreeView.h"
 #include "features/cafe/views/CoffeeBuildRecipeInfoItem.h"
 #include "features/cafe/views/CoffeeBuildSellMenuDishNodeItem.h"
 #include "features/cafe/views/CoffeeFilterCallBackData.h"
@@ -59,6 +60,9 @@ CoffeeBuildRecipeView::CoffeeBuildRecipeView(engine::GameObject* parentObject, U
         coffeeBuildRecipeInfoItem = std::make_unique<CoffeeBuildRecipeInfoItem>(info);
     buttonBack = engine::Ref<engine::GameObject>(dishnodes::Find(parentObject, ButtonBack));
     if (buttonBack) RegisterButtonClick(buttonBack.get(), dishnodes::Guard(mAlive, &CoffeeBuildRecipeView::OnButtonBackClick), true);
+    buttonDishTree = engine::Ref<engine::GameObject>(dishnodes::Find(parentObject, ButtonDishTree));
+    if (buttonDishTree)
+        RegisterButtonClick(buttonDishTree.get(), dishnodes::Guard(mAlive, &CoffeeBuildRecipeView::OnButtonDishTreeClick), true);
     HOTFIX_CTOR(CoffeeBuildRecipeView, 0, parentObject, root, id);
 }
 
@@ -163,6 +167,13 @@ void CoffeeBuildRecipeView::OnButtonClick(engine::GameObject* go) {
 void CoffeeBuildRecipeView::OnButtonBackClick(engine::GameObject* go) {
     HOTFIX_VOID(CoffeeBuildRecipeView, OnButtonBackClick, 0, go);
     if (uICoffeeBuild) uICoffeeBuild->SetAllMenuToggleOff();
+}
+
+void CoffeeBuildRecipeView::OnButtonDishTreeClick(engine::GameObject* go) {
+    HOTFIX_VOID(CoffeeBuildRecipeView, OnButtonDishTreeClick, 0, go);
+    if (!uICoffeeBuild) return;
+    SetActive(false);
+    uICoffeeBuild->OpenMenuView<CoffeeBuildDishTreeView>();
 }
 
 void CoffeeBuildRecipeView::OnFilterCallBack(std::any answer) {

@@ -2,7 +2,8 @@
 // The cafe's recipe page, a menu view of the root dialog: all the player's dishes with a food tag
 // in a recycled list of dish cells (new dishes first, then the ones the equipment can cook, each
 // group in the chosen order), the selected dish in the info panel, the cafe filter view, and the
-// new dishes it showed reported as read when it closes.
+// new dishes it showed reported as read when it closes. Its dish-tree button leads on to the dish
+// tree, where dishes are developed and levelled.
 #include <any>
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,7 @@ public:
     static constexpr const char* ButtonFilter = "ButtonFilter";
     static constexpr const char* RecipeInfo = "RecipeInfo";
     static constexpr const char* ButtonBack = "ButtonBack";
+    static constexpr const char* ButtonDishTree = "ButtonDishTree";
     static constexpr const char* ScrollViewRecipy = "ScrollViewRecipy";
     static constexpr const char* PlateNode = "PlateNode";
     static constexpr const char* kFilterView = "UIFilter_Cafe";
@@ -41,6 +43,8 @@ public:
     CoffeeBuildSellMenuDishNodeItem* GetCoffeeBuildSellMenuDishNodeItem(engine::GameObject* cell);
     void OnButtonClick(engine::GameObject* go);
     void OnButtonBackClick(engine::GameObject* go);
+    // Puts this page away and shows the dish tree in its place.
+    void OnButtonDishTreeClick(engine::GameObject* go);
     void OnFilterCallBack(std::any answer);
     void OnNormalCircleInitListCellClick(engine::GameObject* cell);
     void OnCircleListRefreshCellCallback(engine::GameObject* cell, int32_t index);
@@ -59,7 +63,7 @@ public:
 private:
     void OnCellInit(engine::GameObject* cell);
 
-    engine::Ref<engine::GameObject> buttonFilter, buttonBack;
+    engine::Ref<engine::GameObject> buttonFilter, buttonBack, buttonDishTree;
     engine::Ref<NormalCircleList> normalCircleList;
     std::unique_ptr<CoffeeBuildRecipeInfoItem> coffeeBuildRecipeInfoItem;
     std::vector<std::unique_ptr<CoffeeBuildSellMenuDishNodeItem>> coffeeBuildSellMenuDishNodeItemList;

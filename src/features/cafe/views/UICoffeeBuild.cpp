@@ -8,6 +8,8 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 
 #include "config/TemplateManager.h"
 #include "config/tables/rows/CoreTables.h"
@@ -71,6 +73,17 @@ void DestroyAll(std::vector<std::shared_ptr<CoffeeBuildBaseView>>& views) {
 bool CoffeeBuildShown(CoffeeBuildBaseView* view) {
     engine::GameObject* go = view ? view->GetParent() : nullptr;
     return go && go->activeSelf();
+}
+
+// A page that lays an opaque ground ("Bg") over the whole screen: the main bar lies wholly under it.
+bool CoversScreen(CoffeeBuildBaseView* view) {
+    engine::GameObject* go = view ? view->GetParent() : nullptr;
+    engine::Transform* bg = go ? go->transform()->Find("Bg") : nullptr;
+    if (!bg || !bg->gameObject()->activeSelf()) return false;
+    auto* rect = dynamic_cast<engine::RectTransform*>(bg);
+    auto* image = bg->gameObject()->GetComponent<engine::Image>();
+    return rect && image && image->enabled() && image->color().a >= 0.98f && rect->anchorMin() == engine::Vector2{0, 0} &&
+           rect->anchorMax() == engine::Vector2{1, 1};
 }
 
 }  // namespace
@@ -476,6 +489,17 @@ void UICoffeeBuild::LateUpdate() {
         mPopGlobalWindowView.reset();
         CheckGlobalPopQueue();
     }
+    // The main bar is put away while a full-screen page or the order board (a panel over its middle)
+    // covers it, so that nothing of it lies hidden under them; it comes back with the bar's own state
+    // when they go.
+    if (coffeeBuildMainView) {
+        const int32_t orderViewId = CoffeeBuildConfig::OrderViewId()[0];
+        const bool covered = std::any_of(coffeeBuildBaseMenuViewList.begin(), coffeeBuildBaseMenuViewList.end(), [orderViewId](const auto& view) {
+            return CoffeeBuildShown(view.get()) && (CoversScreen(view.get()) || view->GetViewId() == orderViewId);
+        });
+        engine::GameObject* bar = coffeeBuildMainView->GetParent();
+        if (bar && bar->activeSelf() == covered) bar->SetActive(!covered);
+    }
     if (coffeeBuildSceneView) coffeeBuildSceneView->LateUpdate();
 }
 
@@ -631,6 +655,10 @@ void UICoffeeBuild::SetAllMenuToggleOff() {
     currentToggleButton.reset();
     for (auto& view : coffeeBuildBaseMenuViewList)
         if (CoffeeBuildShown(view.get())) view->SetActive(false);
+    // The bar's menu toggles go off with the pages they opened, so that none stays chosen on the bar
+    // (the bar may be put away under a page just now: its toggles are reached inactive too).
+    if (engine::GameObject* menu = coffeeBuildMainView ? coffeeBuildMainView->GetToggleGroupMenu() : nullptr)
+        for (engine::Toggle* toggle : menu->GetComponentsInChildren<engine::Toggle>(true)) toggle->SetIsOnWithoutNotify(false);
     CheckPopQueue();
 }
 

@@ -190,10 +190,23 @@ TEST_F(CoffeeBuildToolsTest, LateInTheUtcDayTheWindowsAreThoseOfTheNextUtcPlus8D
 TEST_F(CoffeeBuildToolsTest, AnHourOutsideTheDayMakesNoWindowAndSaysSo) {
     TimeUtil::SetServerTimestamp(k0500);
     ClearConsole();
-    PopularTimeData window(12, 24);
+    PopularTimeData window(12, 25);
     EXPECT_FALSE(window.IsInThisTimeSection());
     EXPECT_EQ(window.GetEndTimeUnixTimestamp(), 0);
-    EXPECT_GE(ConsoleCount(engine::LogType::Error, "outside 0 to 23"), 1);
+    EXPECT_GE(ConsoleCount(engine::LogType::Error, "outside 0 to 24"), 1);
+    ClearConsole();
+    EXPECT_FALSE(PopularTimeData(24, 24).IsInThisTimeSection());
+    EXPECT_GE(ConsoleCount(engine::LogType::Error, "outside the day"), 1);
+}
+
+TEST_F(CoffeeBuildToolsTest, AWindowMayCloseAtMidnightTheDaysEnd) {
+    // 1 March 2027, 20:00 UTC, is 2 March, 04:00 at UTC+8: inside 0 to 24 of 2 March, which ends
+    // at 3 March, 00:00 at UTC+8 (2 March, 16:00 UTC).
+    TimeUtil::SetServerTimestamp(1803931200u);
+    PopularTimeData day(0, 24);
+    EXPECT_TRUE(day.IsInThisTimeSection());
+    EXPECT_EQ(day.GetEndTimeUnixTimestamp(), 1804003200);
+    EXPECT_FALSE(PopularTimeData(12, 24).IsInThisTimeSection());
 }
 
 TEST_F(CoffeeBuildToolsTest, TheRemindTimeIsWhatIsLeftOfThePairedWindowAndZeroOutside) {

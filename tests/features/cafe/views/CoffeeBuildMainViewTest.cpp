@@ -258,6 +258,16 @@ TEST_F(MainBarTest, ThePreviewToggleHidesTheEntriesAndBothArrangementTogglesAreR
                                                   "Toggle_FloorPlan off"}));
 }
 
+// The equipment toggle opens a dialog, not a page of the bar: it does not stay chosen behind it.
+TEST_F(MainBarTest, TheEquipmentToggleOpensTheEquipmentDialogAndDoesNotStayChosen) {
+    MakeBar();
+    auto* toggle = Find("Toggle_Equipment")->GetComponent<engine::Toggle>();
+    toggle->SetIsOnWithoutNotify(true);  // as the tap itself turns it on
+    Press(Find("Toggle_Equipment"));
+    EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("UICafe_Unlock"));
+    EXPECT_FALSE(toggle->isOn());
+}
+
 // ---- the order node
 
 class OrderNodeTest : public MainBarTest {

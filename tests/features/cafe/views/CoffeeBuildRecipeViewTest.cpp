@@ -11,6 +11,7 @@
 #include "engine/assets/Template.h"
 #include "features/cafe/model/CoffeeBuildModuleFood.h"
 #include "features/cafe/views/CafeViewFixture.h"
+#include "features/cafe/views/CoffeeBuildDishTreeView.h"
 #include "features/cafe/views/CoffeeBuildRecipeView.h"
 #include "features/cafe/views/CoffeeFilterCallBackData.h"
 #include "support/TempDir.h"
@@ -159,6 +160,22 @@ TEST_F(RecipeViewTest, ClosingWithNoNewDishSendsNothingAndAFilterMatchingNothing
     mRecipe->SetActive(false);
     Step([] { return false; }, 0.5f);
     EXPECT_TRUE(Reports().empty());
+}
+
+// The page's dish tree button hands over to the dish tree page of the cafe's root view.
+TEST_F(RecipeViewTest, TheDishTreeButtonPutsThePageAwayAndOpensTheDishTree) {
+    Open({{10, kRecipeOpened}, {20, kRecipeOpened}});
+    engine::GameObject* tmpl = engine::Template::LoadText(
+        testsupport::ViewPackage::WithSampleAssets(mPackaged, testsupport::SourceFile("data/Assets/ui/UICafe_DishTree.json")),
+        "ui/UICafe_DishTree.json");
+    ASSERT_NE(tmpl, nullptr);
+    engine::GameObject* go = engine::Instantiate(tmpl, Find(mDialogObj, "PanelContainer")->transform(), false);
+    go->SetActive(false);
+    mDialog->AddMenuView(std::make_shared<CoffeeBuildDishTreeView>(go, mDialog, 2302));
+    Press(Find(mRecipe->GetParent(), "ButtonDishTree"));
+    Frames();
+    EXPECT_FALSE(mRecipe->GetParent()->activeSelf());
+    EXPECT_TRUE(go->activeSelf());
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "core/global/Global.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Toggle.h"
 #include "support/TempDir.h"
 #include "features/activity/ActivityTV3D.h"
 #include "features/cafe/CafeFixture.h"
@@ -307,6 +310,65 @@ TEST_F(RootDialogTest, TheMenuCallbackShowsTheViewsOfThatIdAndASecondTapOfTheOpe
     dialog->SetAllMenuToggleOff();
     dialog->OnMainClickButtonCallBack(303, std::any(toggle));
     EXPECT_TRUE(manage->GetParent()->activeSelf());
+}
+
+// A page over the cafe lays its ground ("Bg") over the whole screen or not: the main bar is put away
+// only under an opaque ground that stretches over the whole screen, or under the order board.
+TEST_F(RootDialogTest, TheMainBarIsPutAwayUnderAFullScreenPageOrTheOrderBoardAndComesBackWhenTheyGo) {
+    struct Case {
+        const char* what;
+        bool ground;
+        float alpha;
+        bool stretched;
+        int32_t id;
+        bool putAway;
+    } cases[] = {
+        {"an opaque full-screen ground", true, 1.0f, true, 303, true},
+        {"a see-through ground", true, 0.5f, true, 303, false},
+        {"a ground of part of the screen", true, 1.0f, false, 303, false},
+        {"no ground", false, 1.0f, true, 303, false},
+        {"the order board, without a ground", false, 1.0f, true, 307, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UICoffeeBuild* dialog = MakeDialog();
+        AddMainBar(dialog);
+        engine::GameObject* bar = mDialogObj->transform()->Find("UICafe_Main(Clone)")->gameObject();
+        auto page = AddMenu(dialog, c.id, true);
+        if (c.ground) {
+            engine::GameObject* ground = engine::GameObject::Create("Bg");
+            auto* rect = ground->AddComponent<engine::RectTransform>();
+            rect->SetParent(page->GetParent()->transform(), false);
+            rect->SetAnchorMin({0, 0});
+            rect->SetAnchorMax(c.stretched ? engine::Vector2{1, 1} : engine::Vector2{0.5f, 1});
+            ground->AddComponent<engine::Image>()->SetColor({1, 1, 1, c.alpha});
+        }
+        Step([] { return false; }, 0.05f);
+        EXPECT_EQ(bar->activeSelf(), !c.putAway);
+        page->SetActive(false);
+        Step([] { return false; }, 0.05f);
+        EXPECT_TRUE(bar->activeSelf()) << "back when the page goes";
+        engine::DestroyImmediate(mDialogObj);
+        mDialogObj = nullptr;
+    }
+}
+
+TEST_F(RootDialogTest, ClosingThePagesTurnsEveryMenuToggleOfTheBarOffInactiveOnesToo) {
+    UICoffeeBuild* dialog = MakeDialog();
+    engine::GameObject* bar = Child(mDialogObj, "UICafe_Main(Clone)");
+    engine::GameObject* menu = Child(bar, "ToggleGroupMenu_Button");
+    std::vector<engine::Toggle*> toggles;
+    for (const char* name : {"Toggle_Manage", "Toggle_Recipe"}) {
+        auto* toggle = Child(menu, name)->AddComponent<engine::Toggle>();
+        toggle->SetIsOnWithoutNotify(true);
+        toggles.push_back(toggle);
+    }
+    toggles[1]->gameObject()->SetActive(false);
+    dialog->SetCoffeeBuildMainView(std::make_shared<CoffeeBuildMainView>(bar, dialog, 301));
+    auto page = AddMenu(dialog, 303, true);
+    dialog->SetAllMenuToggleOff();
+    EXPECT_FALSE(page->GetParent()->activeSelf());
+    for (engine::Toggle* toggle : toggles) EXPECT_FALSE(toggle->isOn()) << toggle->gameObject()->name();
 }
 
 }  // namespace
