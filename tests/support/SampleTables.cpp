@@ -966,7 +966,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     // builds (ACTIVITY: id 2, tab name 3, tab 4, title 6, banner 7, timers 12 to 14, script page
     // 18 = 2, its script 22).
     tables.Table("activity.bytes")
-        .AddRow({{2, 3u}, {3, 8170u}, {4, 1u}, {6, 38005u}, {7, 19961u}, {12, 1u}, {13, 1u}, {14, 1u}, {18, 2u},
+        .AddRow({{2, 3u}, {3, 8170u}, {4, 1u}, {6, 38005u}, {7, 38051u}, {12, 1u}, {13, 1u}, {14, 1u}, {18, 2u},
                  {22, std::string("EventTeaParty")}});
     tables.Text(38005, "Tea party");
     // GLOBAL 95: the link types an activity page offers only in the activity's main period.
