@@ -94,6 +94,14 @@ std::string UserOf(const std::string& line) {
     return line.substr(at + key.size(), std::min(end, line.size()) - at - key.size());
 }
 
+std::string AuthReplyOf(const std::string& user, bool firstLogin) {
+    // 2: no such account (any code the client cannot take for success)
+    if (user.empty()) return "2,0,0\n";
+    // 10 with the place -1: a full server, outside its queue; the login screen's queue view shows.
+    if (firstLogin && user.rfind("queue", 0) == 0) return "10,-1,0\n";
+    return "0,uid-" + user + ",sid-1\n";
+}
+
 GameServer::GameServer(std::function<void(const std::string&)> note, GameServerOptions options)
     : mNote(std::move(note)), mOptions(std::move(options)), mTables(std::make_unique<SampleTables>(mOptions.templates)) {
     std::string why;
@@ -277,8 +285,12 @@ void GameServer::ServeAuth(int fd) {
         if (lf == std::string::npos) continue;
         const std::string user = UserOf(pending.substr(0, lf));
         Note("login of \"" + user + "\"");
-        // 2: no such account (any code the client cannot take for success)
-        const std::string reply = user.empty() ? "2,0,0\n" : "0,uid-" + user + ",sid-1\n";
+        bool first = false;
+        {
+            std::lock_guard<std::mutex> guard(mNamesLock);
+            first = mNames.insert(user).second;
+        }
+        const std::string reply = AuthReplyOf(user, first);
         if (!Send(fd, reinterpret_cast<const uint8_t*>(reply.data()), reply.size())) return;
         answered = true;
     }

@@ -2,6 +2,9 @@
 // The content server's small game server on 127.0.0.1, on two ports of its own.
 //   authentication: one line in ("user":"<name>" in it), one line back ("0,uid-<name>,sid-1"; an
 //                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
+//                   A name that begins with "queue" finds the server full at its first login of the
+//                   server's run: "10,-1,0", outside the queue (the client tries again); its next
+//                   login goes in.
 //   game:           frames; each client frame is handed to a session of the sample player
 //                   (content_game_session.h), which answers every request the client can send
 //                   and logs it, and whose answers go back in order.
@@ -109,6 +112,9 @@ private:
     int mCap = 0;
     std::vector<Worker> mWorkers;
     std::thread mAccept;
+    // The names that came to the authentication in the server's run.
+    std::mutex mNamesLock;
+    std::set<std::string> mNames;
 };
 
 // The next `count` game sessions fail as they start, as with no memory left for the sample player
@@ -117,5 +123,9 @@ void FailSessions(int count);
 
 // The account name of an authentication line, or "" ("user":"..." with the JSON escapes kept).
 std::string UserOf(const std::string& line);
+
+// The authentication's answer to a login of `user` ("" for none); `firstLogin`: the first of that
+// name in the server's run.
+std::string AuthReplyOf(const std::string& user, bool firstLogin);
 
 }  // namespace contentserver

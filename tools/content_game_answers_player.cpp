@@ -819,7 +819,10 @@ std::vector<Answer> PlayerAnswers() {
         // ---- the session
         On<pb::PBHandshakeREQ>([](Session& s, const auto& r) {
             s.Key("content", r.content);
-            s.SendStartUp();
+            // "uid,tag,sid,N": N the client's reconnections so far.
+            const std::string content = r.content.value_or("");
+            const size_t comma = content.rfind(',');
+            s.SendStartUp(comma != std::string::npos && content.substr(comma + 1) != "0");
         }),
         On<pb::PBHeartBeatREQ>([](Session& s, const auto&) {
             pb::PBHeartBeatACK ack;

@@ -662,7 +662,7 @@ std::vector<std::shared_ptr<pb::PBItemDis>> Session::Give(const std::vector<Good
 
 // ------------------------------------------------------------------ start-up
 
-void Session::SendStartUp() {
+void Session::SendStartUp(bool reconnection) {
     const uint32_t now = Now();
     SamplePlayer& p = mPlayer;
     pb::PBServerTimeACK time;
@@ -775,6 +775,13 @@ void Session::SendStartUp() {
     pb::PBFirstPurchaseNOTIFY firstPurchase;
     firstPurchase.FirstPurchaseInfo = std::make_shared<pb::PBFirstPurchase>();
     Send(firstPurchase);
+    // The trigger gifts on offer (gift 1, an hour's from the session's start), at the first
+    // connection: the lobby's corner names the offer and counts it down.
+    if (!reconnection) {
+        pb::PBTriggerGiftBagNOTIFY triggerGifts;
+        triggerGifts.giftBag = p.triggerGifts;
+        Send(triggerGifts);
+    }
     pb::PBAccompanyStatusNOTIFY outing;
     outing.status = p.outing.status;
     Send(outing);

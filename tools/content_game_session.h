@@ -261,8 +261,10 @@ public:
     // A line of its own after the request's.
     void Note(std::string line) { mNotes.push_back(std::move(line)); }
 
-    // The start-up records of a handshake, from the player's state.
-    void SendStartUp();
+    // The start-up records of a handshake, from the player's state; `reconnection`: the client's
+    // handshake after it lost its connection, which keeps what it was told before (its trigger
+    // gifts on offer are not told again).
+    void SendStartUp(bool reconnection = false);
     // Takes the price when the player holds it (resources from the role, anything else from the
     // bag) and tells the client; false, with nothing taken, otherwise.
     bool Pay(const Goods& price);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/base/Application.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/ui/DrawAudit.h"
+#include "engine/ui/Text.h"
 #include "features/CarouselPages.h"
 #include "features/drawcard/DrawCardFixture.h"
 #include "features/drawcard/DrawCardView.h"
@@ -54,6 +56,11 @@ TEST_F(CarouselPagesTest, APageOrPictureWaitingBesideTheShownOneIsScrolledOutAnd
     engine::Transform* shown = waiting == copy ? panel : copy;
     engine::Transform* holder = shown->Find("Showcase/bkg (1)");
     ASSERT_NE(holder, nullptr);
+    // A caption on the waiting picture, which the check must find wherever the picture is.
+    engine::GameObject* caption = engine::GameObject::Create("Caption");
+    caption->AddComponent<engine::RectTransform>()->SetParent(holder, false);
+    caption->rectTransform()->SetSizeDelta({300, 56});
+    caption->AddComponent<engine::Text>()->SetText("Cafe Stars");
     // As the carousels keep them: the next pool's panel a page to the right of the shown one, and
     // the next picture at its place beside the shown picture.
     waiting->gameObject()->SetActive(true);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/GameCore.h"
+#include "engine/base/Application.h"
 #include "engine/Engine.h"
 #include "engine/PointerDriver.h"
 #include "engine/input/Input.h"
@@ -68,6 +69,8 @@ protected:
 
     void SetUp() override {
         ClientTest::SetUp();
+        // A desktop build with an in-game web view, whose board asks for its page.
+        engine::Application::SetPlatform(engine::RuntimePlatform::OSXPlayer);
         mServer.OnAuthRequest([](const std::string&) { return std::vector<testsupport::AuthReply>{{"0,uid-1,sid-1\n"}}; });
         mServer.OnGameFrame([this](const testsupport::GameFrame& frame) {
             auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
@@ -95,6 +98,10 @@ protected:
         });
     }
 
+    void TearDown() override {
+        engine::Application::SetPlatform(engine::RuntimePlatform::LinuxPlayer);
+        ClientTest::TearDown();
+    }
     // One frame of 1/30 s while the sockets' threads run in real time.
     void Frame() { Frames(1, 1.0f / 30.0f); }
     bool FramesUntil(const std::function<bool()>& pred) {

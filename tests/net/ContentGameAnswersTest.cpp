@@ -259,8 +259,9 @@ TEST_F(ContentGameAnswers, AMonthCardFromTheShopRunsForItsDaysAndGivesItsRewards
     auto bought = Ask<pb::PBShopBuyACK>(buy, &pushes);
     ASSERT_TRUE(bought);
     EXPECT_EQ(bought->ret, 0u);
-    ASSERT_EQ(bought->items.size(), 1u);
+    ASSERT_EQ(bought->items.size(), 2u);
     EXPECT_EQ(std::make_tuple(bought->items[0]->category, bought->items[0]->id, bought->items[0]->num), std::make_tuple(6u, 5u, 100u));
+    EXPECT_EQ(std::make_tuple(bought->items[1]->category, bought->items[1]->id, bought->items[1]->num), std::make_tuple(6u, 4u, 500u));
     std::shared_ptr<pb::PBMonthCardNotify> card;
     for (const Received& r : pushes)
         if (r.name == "PBMonthCardNotify") card = r.As<pb::PBMonthCardNotify>();

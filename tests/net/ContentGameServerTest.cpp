@@ -76,7 +76,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY",    "PBGiftBagNOTIFY",
                                           "PBTBookInfoACK",
                                           "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY",
-                                          "PBMonthCardNotify", "PBFirstPurchaseNOTIFY",
+                                          "PBMonthCardNotify", "PBFirstPurchaseNOTIFY", "PBTriggerGiftBagNOTIFY",
                                           "PBAccompanyStatusNOTIFY", "PBShopDrawDataNOTIFY",
                                           "PBHistoryCardsNOTIFY", "PBCcAllDataNOTIFY",
                                           "PBDinnerBonusInitNotify", "PBMakeUpGetACK",
@@ -100,7 +100,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     EXPECT_EQ(role->handbook_setting, (std::vector<std::string>{"1001,0", "1001,1", "1002,0"}));
     EXPECT_GT(role->coin, 0u);
     // The saved make-up: ten categories at their default.
-    auto makeUp = records[26].As<pb::PBMakeUpGetACK>();
+    auto makeUp = records[27].As<pb::PBMakeUpGetACK>();
     ASSERT_TRUE(makeUp && makeUp->data);
     EXPECT_EQ(makeUp->data->userData, std::vector<int32_t>(10, 0));
     // The popularity red dot, last: server red dot 101 counted once.
@@ -165,6 +165,42 @@ TEST(ContentGameServer, ARequestKindLeftUnansweredGetsNothingAndItsLine) {
     EXPECT_EQ(notes.Count("no answer for PBHeartBeatREQ"), 1);
     EXPECT_EQ(notes.Count("request PBHeartBeatREQ"), 0);
     EXPECT_EQ(notes.Count("request PBShopBuyREQ category=67 id=1 num=1 price=1"), 1);
+}
+
+// A client that lost its connection keeps what it was told: its handshake again (the reconnections
+// counted in its last field) is answered without the trigger gifts on offer, which the first one
+// told it.
+TEST(ContentGameServer, AReconnectionIsNotToldItsTriggerGiftsAgain) {
+    contentserver::GameServer server;
+    for (const auto& [content, told] : {std::pair{"uid-ann,tag,sid-1,0", true}, std::pair{"uid-ann,tag,sid-1,1", false}}) {
+        RawClient game(server.gamePort());
+        pb::PBHandshakeREQ hello;
+        hello.content = content;
+        ASSERT_TRUE(game.SendRecord(hello));
+        bool gifts = false;
+        for (std::string name; (name = game.Next().name) != "PBServerEventNOTIFY" && !name.empty();)
+            if (name == "PBTriggerGiftBagNOTIFY") gifts = true;
+        EXPECT_EQ(gifts, told) << content;
+    }
+}
+
+// A queueing account finds the server full once, outside its queue (place -1, the format the client
+// reads: code, place, wait), and goes in at its next login; the others go in at once, every time.
+TEST(ContentGameServer, AQueueingAccountWaitsOutsideTheQueueAtItsFirstLoginOnly) {
+    contentserver::GameServer server;
+    struct Login {
+        const char* user;
+        const char* reply;
+    };
+    const Login logins[] = {
+        {"queue-ann", "10,-1,0"}, {"queue-ann", "0,uid-queue-ann,sid-1"}, {"queue-bob", "10,-1,0"},
+        {"ann", "0,uid-ann,sid-1"},  {"ann", "0,uid-ann,sid-1"},           {"my-queue", "0,uid-my-queue,sid-1"},
+    };
+    for (const Login& l : logins) {
+        RawClient auth(server.authPort());
+        ASSERT_TRUE(auth.Send(std::string(R"({"user":")") + l.user + R"(","password":"x"})" "\n"));
+        EXPECT_EQ(auth.ReadLine(), l.reply) << l.user;
+    }
 }
 
 TEST(ContentGameServer, AnUnnamedAccountIsRefusedAndAClosedSessionEnds) {

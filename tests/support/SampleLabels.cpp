@@ -16,6 +16,9 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70850, "In call"}, {70851, "Rankings"}, {70852, "Forward"}, {70853, "Voice message"}, {70854, "Share"}, {70855, "Your post"}, {70856, "Album pictures"},
         // The companion album's progress captions.
         {70901, "Next reward"}, {70902, "All rewards claimed"},
+        // The login's server states and name field (71401 on: the login, the shop and the cards).
+        {71401, "New"}, {71402, "Open"}, {71403, "Your name"}, {71404, "Free in"},
+        {71405, "Characters"},
         // The cafe's visit sources (the visitor list's counts).
         {70610, "Visits"}, {70611, "Likes"}, {70612, "Prayers"},
         // The cafe's kitchen: the dishes' captions and the way to the dish tree.

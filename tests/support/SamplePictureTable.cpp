@@ -86,6 +86,9 @@ std::vector<SamplePicture> MakePictureTable() {
     }
     // The yuanbao shop's weekly card.
     add("ui/shop/week_card.png", 160, 160, 0xF2C14EFF, TableShape::Rounded, "\u263E", 0xFFFFFFFF);
+    // The shop's ornaments: the potted fern and the reading lamp.
+    add("ui/shop/fern.png", 160, 160, 0x8FC7A0FF, TableShape::Rounded, "\u2618", 0xFFFFFFFF);
+    add("ui/shop/lamp.png", 160, 160, 0xF2C14EFF, TableShape::Rounded, "\u263C", 0x8A5A44FF);
     // The outing under way: the market's awnings behind the heroine's walk, under her umbrella.
     add("ui/accompany/outing_bg_market.png", 500, 430, 0xF5D7A8FF, TableShape::Stripes, "", 0xE8A25CFF);
     add("ui/accompany/outing_under_way.png", 280, 280, 0xFFF1DCFF, TableShape::Circle, "\u2602", 0x8A5A44FF);

@@ -30,8 +30,8 @@ void AddSampleServerRows(TableFixture& tables) {
     tables.Table("experienceitem.bytes").AddRow({{1, 2u}, {2, 2u}, {3, 28102u}, {4, 19317u}, {8, 500u}, {9, 3u}});
     tables.Text(28101, "Barista notes").Text(28102, "Master's notes");
     // ORNAMENT: type 1, id 2, name 3, resource type 13, resource id 16.
-    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {13, 1u}, {16, 10084u}, {20, UInt32s{6}}, {21, UInt32s{4}},
-                                           {22, UInt32s{50}}});
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 301u}, {3, 28103u}, {6, 19651u}, {13, 1u}, {16, 10084u}, {17, 10u}, {19, 5u},
+                                           {20, UInt32s{6}}, {21, UInt32s{4}}, {22, UInt32s{50}}});
     tables.Text(28103, "Potted fern");
     // A wall clock, which the cafe's recycling turns into cash (ORNAMENT: returns 20 to 22).
     tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 302u}, {3, 24116u}, {13, 1u}, {16, 10084u}, {20, UInt32s{6}}, {21, UInt32s{3}},
@@ -274,9 +274,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(626, "{0} yuanbao every day").Text(600, "{0}: {1} days left").Text(606, "Pay {0} yuanbao for the {1}?");
     // The yuanbao shop's one goods (type 1, id 2, name 4, description 5, icon 7, products 8 to
     // 10, price 11, limit 14, tab 17 (the hot sale) and its name 18): the weekly card MCARD 3 (7 days, 100
-    // yuanbao at once and 50 a day) for 60, once; its purchase popup's captions (603, 604).
-    tables.Table("mcard.bytes").AddRow({{2, 3u}, {3, 1983u}, {6, 7u}, {7, 1980u}, {8, UInt32s{6}}, {9, UInt32s{5}},
-                                        {10, UInt32s{100}}, {11, UInt32s{6}}, {12, UInt32s{5}}, {13, UInt32s{50}}});
+    // yuanbao and 500 coins at once, 50 yuanbao and 100 coins a day) for 60, once; its purchase
+    // popup's captions (603, 604).
+    tables.Table("mcard.bytes").AddRow({{2, 3u}, {3, 1983u}, {6, 7u}, {7, 1980u}, {8, UInt32s{6, 6}}, {9, UInt32s{5, 4}},
+                                        {10, UInt32s{100, 500}}, {11, UInt32s{6, 6}}, {12, UInt32s{5, 4}}, {13, UInt32s{50, 100}}});
     tables.Table("shop_yuanbao.bytes")
         .AddRow({{1, 66u}, {2, 4u}, {4, 1979u}, {5, 1981u}, {7, 19615u}, {8, UInt32s{132}}, {9, UInt32s{3}}, {10, UInt32s{1}},
                  {11, 60u}, {14, 1u}, {17, 301u}, {18, 1982u}});
@@ -286,6 +287,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("cash.bytes").AddRow({{2, 8u}, {3, 1976u}, {6, 1u}, {7, 2u}, {8, 8u}, {9, 1u}});
     tables.Table("rgift.bytes").AddRow({{2, 8u}, {3, 1976u}, {10, 6u}, {11, 4u}, {12, 100u}, {15, 6u}, {16, 5u}, {17, 20u}});
     tables.Text(1976, "One-yuan gift");
+    // The certification and phone-binding rewards of the channels that certify players (RGIFT 2
+    // and 3: name 3, items at 10 to 12 and 15 to 17, text 60).
+    tables.Table("rgift.bytes").AddRow({{2, 2u}, {3, 71517u}, {10, 6u}, {11, 5u}, {12, 50u}, {15, 6u}, {16, 4u}, {17, 500u}, {60, 71518u}});
+    tables.Table("rgift.bytes").AddRow({{2, 3u}, {3, 71519u}, {10, 6u}, {11, 5u}, {12, 30u}, {15, 6u}, {16, 1u}, {17, 60u}, {60, 71520u}});
+    tables.Text(71517, "Certification reward").Text(71518, "Certify your real name for these rewards");
+    tables.Text(71519, "Phone binding reward").Text(71520, "Bind your phone for these rewards");
     // The special-offer carousel, a popup over the lobby: the banner list first, then the pages
     // that apply.
     tables.Table("uiconfig.bytes")
@@ -811,12 +818,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     // Friends, chat and mail: the friend limit of the first levels (PLAYERLV id 2, friends_max 5),
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
     // views that keep it quiet (none), one mail (MAIL id 2, title 3, text 4) and their texts.
-    // Their stamina cap is 100 at level 1 and 20 more a level after, their spirit cap 60 and 10
-    // more a level (6 and 8: what the level-up notice compares).
+    // Their stamina cap is 100 at level 1 and 20 more a level after, their spirit cap (max_essence 8)
+    // 100 and 10 more a level (what the level-up notice compares).
     // Each level needs a hundred experience more than the one before (exp 4) to the next.
     for (uint32_t level = 1; level <= 3; ++level)
         tables.Table("playerlv.bytes")
-            .AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 15u + 5u * level}, {6, 80u + 20u * level}, {8, 50u + 10u * level},
+            .AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 15u + 5u * level}, {6, 80u + 20u * level}, {8, 90u + 10u * level},
                      {15, 3u}, {16, 2u}});
     tables.Table("error_code.bytes").AddRow({{2, 3u}, {3, 268u}, {4, 2u}, {5, 1203u}});
     tables.Table("error_code.bytes").AddRow({{2, 4u}, {3, 323u}, {5, 1204u}});
@@ -869,6 +876,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     // by upgrade level (13) and the long press's step on an experience item (90).
     tables.Table("global.bytes").AddRow({{2, 111u}, {5, UInt32s{3, 4, 5, 6}}});
     tables.Table("global.bytes").AddRow({{2, 13u}, {5, UInt32s{100, 200, 300, 400, 500, 600}}});
+    // The common upgrade material of each quality from 2 to 5 (GLOBAL 15 to 18): none in the sample,
+    // so a card's upgrade takes a copy of the card itself.
+    for (uint32_t id = 15; id <= 18; ++id) tables.Table("global.bytes").AddRow({{2, id}, {3, 0u}});
     tables.Table("global.bytes").AddRow({{2, 90u}, {4, 0.5f}});
     // The shop: one token goods (type 1, id 2, name 3, description 4, products 6 to 8, price type 9,
     // id 10 and count 11, tab 16 and its name 17): a stamina drink (item 74/12) for 30 coins.
@@ -879,6 +889,48 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(251, "Purchase complete").Text(260, "Not enough {0}").Text(607, "No purchases of this goods left");
     tables.Text(244, "{0} left").Text(246, "{0} left today").Text(247, "{0} left this week").Text(248, "{0} left this month");
     tables.Text(250, "On sale in {0} h").Text(253, "New").Text(254, "Hot").Text(314, "$");
+    // Every tab of the shop with two goods or more, each kind of goods behind its own popup. Token
+    // tab 1 (as above): barista notes (EXPERIENCEITEM 1) by the handful (bulk 19: the quantity
+    // popup) for 20 coins; token tab 2, ornaments: a potted fern (ORNAMENT 301) for 200 coins and
+    // a reading lamp (302) for 300. The yuanbao tab: a coin sack of 1000 coins for 50 yuanbao (type
+    // 1, id 2, name 4, text 5, icon 7, products 8 to 10, price 11, tab 17 and its name 18). The cash
+    // tab: two top-ups (CASH: type 1, id 2, name 3, text 4, icon 5, price 6, buy type 7 (1: yuanbao),
+    // buy id 8, count 9, tab 10 and its name 11) and the market's exchanges of yuanbao for cash (its
+    // tab 201). The ornament tab (SHOP_ORNAMENT as SHOP_TOKEN, second price 21 to 24): the fern for
+    // coins, the lamp by the handful for coins or yuanbao. The item tab's bars: coins, and stamina and
+    // spirit with their "+" (BAR 11 and 12).
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 2u}, {3, 71501u}, {4, 71502u}, {5, 19316u}, {6, UInt32s{2}}, {7, UInt32s{1}}, {8, UInt32s{1}},
+                 {9, 6u}, {10, 4u}, {11, 20u}, {16, 1u}, {17, 9103u}, {19, 1u}});
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 3u}, {3, 28103u}, {4, 71503u}, {5, 19651u}, {6, UInt32s{9}}, {7, UInt32s{301}}, {8, UInt32s{1}},
+                 {9, 6u}, {10, 4u}, {11, 200u}, {16, 2u}, {17, 71504u}});
+    tables.Table("shop_token.bytes")
+        .AddRow({{1, 67u}, {2, 4u}, {3, 71505u}, {4, 71506u}, {5, 19652u}, {6, UInt32s{9}}, {7, UInt32s{303}}, {8, UInt32s{1}},
+                 {9, 6u}, {10, 4u}, {11, 300u}, {16, 2u}, {17, 71504u}});
+    tables.Table("ornament.bytes").AddRow({{1, 9u}, {2, 303u}, {3, 71505u}, {6, 19652u}, {13, 1u}, {16, 10084u}, {17, 20u}, {19, 5u}});
+    tables.Table("shop_yuanbao.bytes")
+        .AddRow({{1, 66u}, {2, 5u}, {4, 71507u}, {5, 71508u}, {7, 19204u}, {8, UInt32s{6}}, {9, UInt32s{4}}, {10, UInt32s{1000}},
+                 {11, 50u}, {17, 301u}, {18, 1982u}});
+    for (const auto& [id, count, price] : {std::tuple{11u, 60u, 6u}, {12u, 300u, 30u}})
+        tables.Table("cash.bytes").AddRow({{1, 65u}, {2, id}, {3, 71509u + id - 11}, {4, 71511u}, {5, 19205u}, {6, price}, {7, 1u},
+                                           {8, 5u}, {9, count}, {10, 101u}, {11, 71512u}});
+    tables.Table("market.bytes").AddRow({{1, 30u}, {2, 2u}, {3, 71513u}, {4, 71514u}, {5, 50u}, {6, 60u}, {9, 201u}, {10, 71515u}, {11, 19203u}});
+    tables.Table("shop_ornament.bytes")
+        .AddRow({{1, 142u}, {2, 2u}, {3, 28103u}, {4, 71503u}, {5, 19651u}, {6, UInt32s{9}}, {7, UInt32s{301}}, {8, UInt32s{1}},
+                 {9, 6u}, {10, 4u}, {11, 200u}, {16, 1u}, {17, 71521u}});
+    tables.Table("shop_ornament.bytes")
+        .AddRow({{1, 142u}, {2, 3u}, {3, 71505u}, {4, 71506u}, {5, 19652u}, {6, UInt32s{9}}, {7, UInt32s{303}}, {8, UInt32s{1}},
+                 {9, 6u}, {10, 4u}, {11, 300u}, {16, 1u}, {17, 71521u}, {19, 1u}, {21, 1u}, {22, 6u}, {23, 5u}, {24, 30u}});
+    tables.Table("bar.bytes").AddRow({{2, 11u}, {3, 6u}, {4, 1u}, {6, 1u}});
+    tables.Table("bar.bytes").AddRow({{2, 12u}, {3, 6u}, {4, 2u}, {6, 1u}});
+    tables.Text(71501, "Barista notes").Text(71502, "Notes that give a card 100 experience.").Text(71503, "A fern for a bright corner.");
+    tables.Text(71504, "Decor").Text(71505, "Reading lamp").Text(71506, "A warm light for the reading nook.");
+    tables.Text(71507, "Coin sack").Text(71508, "1000 coins for the cafe's till.").Text(71509, "60 yuanbao").Text(71510, "300 yuanbao");
+    tables.Text(71511, "Yuanbao for the shop's goods.").Text(71512, "Yuanbao").Text(71513, "Cash pouch");
+    tables.Text(71514, "60 cash for 50 yuanbao.").Text(71515, "Cash").Text(71521, "Home");
+    tables.Text(491, "Got {0} x{1}: luxury {2}").Text(1126, "Luxury +{0}");
+    tables.Text(599, "The cafe holds no more of these: the extra ones will be recycled. Buy anyway?");
     // The friend screens: the friend list, a conversation, the request dialog and the player card;
     // the full-list and no-such-player codes (257, 264) and the screens' texts.
     tables.Table("uiconfig.bytes").AddRow({{2, 180u}, {3, "uimyfriends"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 10180u}, {9, 10180u}});
@@ -1179,6 +1231,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(8118, "Old paintings and quiet rooms.");
     tables.Text(8111, "Morning market").Text(8112, "Tea with Bea").Text(37, "Not enough {0}").Text(307, "Not enough coins to refresh");
     tables.Text(410, "An outing is under way").Text(1113, "No more outings to buy today");
+    // The purchase of more outings a day: its box's title, line and bounds.
+    tables.Text(1110, "More outings").Text(1106, "{0} cash for {1} more outing(s)");
+    tables.Text(1111, "One outing at least").Text(1112, "No more outings can be bought today");
     // The outing's attribute rewards (8121) and the companion album (8122, 8123): companion 1 is
     // character 60 (CCPEOPLE: id 2, character 3, sort 4, places 5, tier thresholds 6 and gifts 7)
     // at the market (outing event 1) and the tea house (event 2); CCPLACE: id 2, place 3, name 4,
@@ -1314,7 +1369,7 @@ void WriteSampleTablesInto(const std::string& folder) {
                                        {25, 10u}});
     tables.Text(38105, "Read a tale").Text(38106, "Finish a tale of the tales book");
     tables.Table("dailyrewards.bytes").AddRow({{2, 2u}, {3, 60u}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{400}}});
-    tables.Table("dailyrewards.bytes").AddRow({{2, 3u}, {3, 100u}, {4, UInt32s{6, 6}}, {5, UInt32s{4, 4}}, {6, UInt32s{500, 600}}});
+    tables.Table("dailyrewards.bytes").AddRow({{2, 3u}, {3, 100u}, {4, UInt32s{6, 6}}, {5, UInt32s{4, 5}}, {6, UInt32s{500, 20}}});
     tables.Table("achievement.bytes").AddRow({{2, 1u}, {3, 8150u}, {4, "FFFFFFFF"}, {5, 2u}, {6, 967u}});
     tables.Table("achievement.bytes").AddRow({{2, 2u}, {3, 8151u}, {4, "FFFFFFFF"}, {5, 1u}, {6, 968u}});
     tables.Table("task.bytes").AddRow({{2, 101u}, {3, 8152u}, {5, 1u}, {6, 8153u}, {16, 5u}, {18, 6u}, {19, 4u}, {20, 500u}, {21, "4"}});
@@ -1502,7 +1557,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("jukebos.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37041u}, {6, 19201u}, {7, 20002u}, {10, "bgm_login"}, {11, 1u}});
     tables.Table("ornamentpath.bytes").AddRow({{2, 1u}, {3, "ornament/default"}});
     tables.Table("ornamenttype.bytes").AddRow({{2, 1u}, {3, 37042u}, {4, 19060u}, {5, 19060u}});
-    tables.Table("market.bytes").AddRow({{2, 1u}, {3, 37043u}, {4, 37044u}, {5, 10u}, {6, 12u}, {11, 19204u}});
+    tables.Table("market.bytes").AddRow({{1, 30u}, {2, 1u}, {3, 37043u}, {4, 37044u}, {5, 10u}, {6, 12u}, {9, 201u}, {10, 71515u}, {11, 19204u}});
     tables.Text(37041, "Morning tune").Text(37042, "Furniture").Text(37043, "Coffee beans").Text(37044, "A sack of the house blend.");
     // The dress-up's make-up looks: the origin of a lip look (MAKEUPORIGIN: id 2, kind 3, param
     // 4, the heroine's lip texture 5 from corner 6 to corner 7, no right-hand area 9), a style
@@ -1520,8 +1575,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     // id 2, kind 3, name 4, text 5, icon 6, price 10, days 11) and a pray card's limit
     // (SOCIAL_LIMITCARD: id 2, timer 3, cards 4, value 5, text 6).
     tables.Table("recipe.bytes").AddRow({{2, 1u}, {3, 23003u}, {4, 10031.0f}, {5, 11.0f}});
-    tables.Table("shop_ornament.bytes").AddRow({{2, 1u}, {3, 18186u}, {4, 37053u}, {5, 19060u}, {6, UInt32s{9}}, {7, UInt32s{8186}},
-                                               {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 100u}});
+    tables.Table("shop_ornament.bytes").AddRow({{1, 142u}, {2, 1u}, {3, 18186u}, {4, 37053u}, {5, 19060u}, {6, UInt32s{9}},
+                                               {7, UInt32s{8186}}, {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 100u}, {16, 1u}, {17, 71521u}});
     tables.Table("shopsubscription.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37054u}, {5, 37055u}, {6, 19205u}, {10, 12u}, {11, 7u}});
     tables.Table("social_limitcard.bytes").AddRow({{2, 1u}, {3, 1u}, {4, UInt32s{1001}}, {5, 10u}, {6, 37056u}});
     tables.Text(37053, "A lock for a closed place").Text(37054, "Weekly pass").Text(37055, "Seven days of extras");
@@ -1531,7 +1586,8 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Table(table).AddRow({{2, 1u}, {3, "1"}, {4, 1u}, {5, 1u}, {9, 29001u}});
     // A tales book's random rewards (TALESREWARDSRANDOM: id 2, reward ids 3), a ticket (TICKET:
     // id 2, name 3, icon 4), the name parts of a random name (USERNAME: id 2, part 3, text 4) and
-    // three VIP levels (VIP: id 2, name 3, level 4, money 5, text 6, privileges 8, rewards 9 to 11).
+    // three VIP levels (VIP: id 2, name 3, level 4, money 5, text 6, the levels shown 7, privileges 8,
+    // rewards 9 to 11 and their caption 12).
     tables.Table("talesrewardsrandom.bytes").AddRow({{2, 1u}, {3, UInt32s{1}}});
     tables.Table("ticket.bytes").AddRow({{1, 78u}, {2, 1u}, {3, 36012u}, {4, 19212u}, {5, 36011u}, {6, 36013u}, {8, 2u}});
     tables.Table("username.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37061u}});
@@ -1539,8 +1595,10 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(37061, "Sunny").Text(37062, "Bean");
     for (uint32_t level = 0; level <= 2; ++level)
         tables.Table("vip.bytes").AddRow({{1, 1u}, {2, level + 1}, {3, "VIP" + std::to_string(level)}, {4, level}, {5, 100u * level},
-                                         {6, 37070u + level}, {8, UInt32s{1966}}, {9, UInt32s{6}}, {10, UInt32s{5}}, {11, UInt32s{50u + 50u * level}}});
+                                         {6, 37070u + level}, {7, 3u}, {8, UInt32s{1966, 1967}}, {9, UInt32s{6, 6}}, {10, UInt32s{5, 4}},
+                                         {11, UInt32s{50u + 50u * level, 500u + 500u * level}}, {12, 71516u}});
     tables.Text(37070, "The start").Text(37071, "A regular").Text(37072, "A friend of the house");
+    tables.Text(71516, "A gift, once, at this level");
     // The talking heroine (asset 2844) and the full one (118), framed for the views (LIVE2D: id 2,
     // asset 3, mouth 4, then x, y and scale of the whole figure 5 to 7, of her half 8 to 10, of her
     // head 11 to 13 and of the date's choice 14 to 16), with the two arms that take turns (17). Her

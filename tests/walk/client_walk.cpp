@@ -7,6 +7,8 @@
 // (--tally: the walk's index (tests/walk/walk.txt) and the folder that holds each group's output,
 // DIR/NAME: every view of the registry must have been reached the player's way by one of the
 // groups, but for the few the index lists as reached by name alone, each with why.)
+// (--frames: the client's frame limit, by default nine minutes of frames for each group the walk
+// plays, one for a group's own walk.)
 // (--client-arg: an option more for the client, after the walk's own, such as "--screen" then
 // "1080x1920" for a walk at the views' design size; for a run by hand, CI's walk takes none.)
 // The walk fails on an error line of the client outside the allow-list (or a line of the refuse
@@ -1043,7 +1045,14 @@ bool Walk::Start() {
         Log("cannot start the server");
         return false;
     }
-    const int frames = mOpt.frames > 0 ? mOpt.frames : mOpt.fps * 540;
+    // Nine minutes of frames a group: the index's walk plays every group in one client.
+    int groups = 0;
+    {
+        std::ifstream in(mOpt.walk);
+        for (std::string line; std::getline(in, line);)
+            if (const std::vector<std::string> w = Words(line); w.size() == 3 && w[0] == "group") ++groups;
+    }
+    const int frames = mOpt.frames > 0 ? mOpt.frames : mOpt.fps * 540 * std::max(1, groups);
     std::vector<std::string> client = {mOpt.client,
                                              "--packaged", (mDir / "package").string(),
                                              "--persistent", (mDir / "persistent").string(),

@@ -371,6 +371,8 @@ constexpr BlankExemption kBlankExemptions[] = {
     // without one: the cell's and the item page's limit line.
     {"/LimitedTimesText", "a shop item sold without a purchase limit has no limit line"},
     {"uimall_iteminfo/Content/LimitedText", "a shop item sold without a purchase limit has no limit line"},
+    {"uimall_multipleitem/Content/LimitedText", "a shop item sold without a purchase limit has no limit line"},
+    {"uimall_multipleitem2/Content/LimitedText", "a shop item sold without a purchase limit has no limit line"},
     // An achievement category's badge counts the rewards waiting in it; with none waiting the
     // count is written blank and its badge hidden.
     {"AchievementTypeNode/TypeItem/ProgressText", "an achievement category with no reward waiting has no count"},

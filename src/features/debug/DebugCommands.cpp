@@ -57,6 +57,7 @@
 #include "engine/PointerDriver.h"
 #include "engine/SceneDump.h"
 #include "engine/ui/DrawAudit.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/CanvasGroup.h"
@@ -1004,9 +1005,36 @@ void DebugCommands::uipress(std::string path) {
     engine::Input::QueueTouchUp(0);
 }
 
-void DebugCommands::uitype(std::string text) {
-    HOTFIX_VOID(DebugCommands, uitype, 0, text);
-    // Typed in the coming frame: it reaches the selected object, as a keyboard's keys would.
+void DebugCommands::uitype(std::string line) {
+    HOTFIX_VOID(DebugCommands, uitype, 0, line);
+    const size_t comma = line.find(',');
+    if (comma == std::string::npos) {
+        // Typed in the coming frame: it reaches the selected object, as a keyboard's keys would.
+        engine::Input::QueueText(line);
+        return;
+    }
+    const std::string path = DebugTrim(line.substr(0, comma));
+    const std::string text = line.substr(comma + 1);
+    engine::GameObject* target = DebugFindPressed(path);
+    if (!target || !target->activeInHierarchy()) {
+        Log::LogError("uitype: no active object at " + path);
+        return;
+    }
+    engine::InputField* field = target->GetComponent<engine::InputField>();
+    if (!field || !field->isActiveAndEnabled() || !field->IsInteractable()) {
+        Log::LogError("uitype: no input field that takes typing at " + path);
+        return;
+    }
+    engine::Vector2 point;
+    if (!engine::PointerDriver::ScreenPointOf(target, point)) {
+        Log::LogError("uitype: no camera shows the object at " + path);
+        return;
+    }
+    if (const engine::RectTransform* rect = target->rectTransform()) point = DebugPressPoint(target, rect);
+    // The touch goes down in the coming frame and up in the next, which also takes the text: the
+    // field, focused by the touch, reads it as typed.
+    engine::Input::QueueTouchDown(0, point);
+    engine::Input::QueueTouchUp(0);
     engine::Input::QueueText(text);
 }
 
@@ -1635,5 +1663,6 @@ void DebugCommands::console(std::string what) {
     }
     DebugCmdView::SetConsoleShown(word == "show");
 }
+
 
 }  // namespace client

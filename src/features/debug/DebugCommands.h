@@ -171,8 +171,12 @@ public:
     // Standard input's own commands.
     void uishow(std::string name);
     void uipress(std::string path);
-    // Types the text into what is selected (a field a press has focused).
-    void uitype(std::string text);
+    // "uitype TEXT" types the text into what is selected (a field a press has focused);
+    // "uitype PATH,TEXT" types it into the input field at PATH (a path as uipress takes it) as a
+    // player would: a touch on the field, which focuses it, then the text as the keyboard's, both
+    // through the event system in the frames that follow. The first comma ends the path, so a
+    // text holding a comma is typed with its field's path.
+    void uitype(std::string line);
     void uidump(std::string path);
     void cafedebug(int32_t v);
     // A driver's reading of the views: the ones wanted on screen, the closing of one, the

@@ -15,8 +15,8 @@ ShopItemInfoPopup::ShopItemInfoPopup() { HOTFIX_CTOR(ShopItemInfoPopup, 0); }
 void ShopItemInfoPopup::Awake() {
     HOTFIX_VOID(ShopItemInfoPopup, Awake, 0);
     ShopItemSimpleInfoPopup::Awake();
-    limitedText = GetItem("LimitedText");
-    engine::GameObject* content = GetItem("Content");
+    limitedText = PanelNode("LimitedText");
+    engine::GameObject* content = PanelNode("Content");
     engine::Transform* list = content ? content->transform()->Find("ScrollView/Viewport/Content") : nullptr;
     scrollContent = list ? list->gameObject() : nullptr;
     engine::Transform* row = list ? list->Find("Item") : nullptr;

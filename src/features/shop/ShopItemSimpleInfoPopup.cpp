@@ -44,17 +44,24 @@ void ShopItemSimpleInfoPopup::Awake() {
     HOTFIX_VOID(ShopItemSimpleInfoPopup, Awake, 0);
     UIDialog::Awake();
     model = ModelManager::GetRequired<ShopModel>();
-    commonText = GetItem("CommonText");
-    item = GetItem("Item");
-    nameText = GetItem("NameText");
-    descText = GetItem("ClassText");
-    engine::GameObject* content = GetItem("Content");
+    commonText = PanelNode("CommonText");
+    item = PanelNode("Item");
+    nameText = PanelNode("NameText");
+    descText = PanelNode("ClassText");
+    engine::GameObject* content = PanelNode("Content");
     buttonBuy = content ? GetItem(content, "Button") : nullptr;
     costNumText = buttonBuy ? GetItem(buttonBuy.get(), "CostText") : nullptr;
     costIconImg = buttonBuy ? GetItem(buttonBuy.get(), "CostIcon") : nullptr;
     RegisterButtonClick(GetItem("AllBg"),
                         DelegateUtils::GameObjectDelegate([this](engine::GameObject* go) { OnClickBackground(go); }));
     RegisterButtonClick(buttonBuy.get(), DelegateUtils::GameObjectDelegate([this](engine::GameObject* go) { OnClickBuy(go); }));
+}
+
+engine::GameObject* ShopItemSimpleInfoPopup::PanelNode(const std::string& name) {
+    HOTFIX_FN(ShopItemSimpleInfoPopup, PanelNode, 0, name);
+    engine::Transform* panel = transform()->Find("Content");
+    engine::Transform* own = !panel ? nullptr : name == "Content" ? panel : panel->Find(name);
+    return own ? own->gameObject() : GetItem(name);
 }
 
 void ShopItemSimpleInfoPopup::SetText(engine::GameObject* node, const std::string& text) {

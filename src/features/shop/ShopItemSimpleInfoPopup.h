@@ -51,6 +51,11 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void SetText(engine::GameObject* node, const std::string& text);
+    // A node of the popup's own panel: "Content" is the root's child of that name, any other name
+    // the panel's child of that name; a name the panel has no child of, the first node of that
+    // name anywhere. The rows and bands below the panel reuse the panel's names (a row's "Item", a
+    // list's "Content", a band's "ClassText"), which a lookup by name alone would find twice.
+    engine::GameObject* PanelNode(const std::string& name);
 };
 
 }  // namespace client

@@ -38,10 +38,10 @@ void ShopMonthCardInfoPopup::Awake() {
     directTemplate = ShopMonthCardAt(directContent.get(), "Item");
     dailyContent = ShopMonthCardAt(daily, "Content");
     dailyTemplate = ShopMonthCardAt(dailyContent.get(), "Item");
-    titleText = GetItem("CommonText");
+    titleText = PanelNode("CommonText");
     directDescText = ShopMonthCardAt(direct, "ClassText");
     dailyDescText = ShopMonthCardAt(daily, "ClassText");
-    limitedText = GetItem("LimitedText");
+    limitedText = PanelNode("LimitedText");
     if (directTemplate) directTemplate->SetActive(false);
     if (dailyTemplate) dailyTemplate->SetActive(false);
 }

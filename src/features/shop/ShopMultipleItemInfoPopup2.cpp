@@ -30,7 +30,7 @@ ShopMultipleItemInfoPopup2::ShopMultipleItemInfoPopup2() { HOTFIX_CTOR(ShopMulti
 void ShopMultipleItemInfoPopup2::Awake() {
     HOTFIX_VOID(ShopMultipleItemInfoPopup2, Awake, 0);
     ShopMultipleItemInfoPopup::Awake();
-    engine::GameObject* content = GetItem("Content");
+    engine::GameObject* content = PanelNode("Content");
     buttonBuy2 = content ? GetItem(content, "Button2") : nullptr;
     costIconImg2 = buttonBuy2 ? GetItem(buttonBuy2.get(), "CostIcon") : nullptr;
     costNumText2 = buttonBuy2 ? GetItem(buttonBuy2.get(), "CostText") : nullptr;

@@ -50,8 +50,11 @@ void LoginBoardView::_ShowWeb() {
 
 void LoginBoardView::ShowURL(const std::string& url) {
     HOTFIX_VOID(LoginBoardView, ShowURL, 0, url);
+    // Windows and this client's desktop build have no in-game web view: its page would be a blank
+    // box, so the player reads a tip instead.
     engine::RuntimePlatform platform = engine::Application::platform();
-    if (platform == engine::RuntimePlatform::WindowsEditor || platform == engine::RuntimePlatform::WindowsPlayer) {
+    if (platform == engine::RuntimePlatform::WindowsEditor || platform == engine::RuntimePlatform::WindowsPlayer ||
+        platform == engine::RuntimePlatform::LinuxPlayer) {
         BubbleTipsModel::Show(TextManager::GetInstance()->GetLocalizationString(81, false), nullptr);
         return;
     }

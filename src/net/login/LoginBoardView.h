@@ -1,7 +1,9 @@
 #pragma once
 // The notice board "uilogin_board": a web page inside the game, by default the configured login
 // notices page (its address changes every ten minutes through a time stamp), or the page it was
-// opened with. The in-game web view belongs to a higher layer, reached through two hooks.
+// opened with; where the device has no in-game web view (Windows, the desktop build), a bubble tip
+// says the notices cannot be shown here. The in-game web view belongs to a higher layer, reached
+// through two hooks.
 #include <any>
 #include <optional>
 #include <string>

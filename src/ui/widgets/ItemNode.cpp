@@ -25,7 +25,11 @@ void ItemNode::RegisterComponent() {
             [](ItemNode& n, int32_t v) { n.m_Param.IconSize = static_cast<Icon::EIconSize>(v); })
         .Accessor<float>(
             "IconScale", [](const ItemNode& n) { return n.m_Param.IconScale; },
-            [](ItemNode& n, float v) { n.m_Param.IconScale = v; });
+            [](ItemNode& n, float v) { n.m_Param.IconScale = v; })
+        // Off where the view writes the item's name beside the icon itself.
+        .Accessor<bool>(
+            "ShowName", [](const ItemNode& n) { return n.m_Param.ShowName; },
+            [](ItemNode& n, bool v) { n.m_Param.ShowName = v; });
 }
 
 void ItemNode::SetPBItem(std::shared_ptr<tvrprotocol::PBItem> pbItem) {

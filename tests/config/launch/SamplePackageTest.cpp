@@ -40,7 +40,7 @@ TEST_F(SamplePackageTest, VersionAndServerList) {
     std::string list = Read("Configs/server_list.xml");
     ServerListConfig servers;
     servers.InitLocalServerData(list);
-    ASSERT_EQ(servers.GetLocalServerList().size(), 2u);
+    ASSERT_EQ(servers.GetLocalServerList().size(), 3u);
     for (const auto& node : servers.GetLocalServerList()) {
         EXPECT_EQ(node->mIP, "127.0.0.1");
         EXPECT_GT(node->mAuthPort, 0);

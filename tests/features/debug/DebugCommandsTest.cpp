@@ -496,6 +496,70 @@ TEST_F(DebugCommandsTest, UiPressWithANumberTouchesThatOneOfSeveralNamesakes) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error, "uipress: no active object at Nowhere/Row#1"), 1);
 }
 
+// Typing goes through the field's own keyboard path: the touch focuses the field, the text comes
+// as the keyboard's in the frame after, the field's validation and limit take each character, and
+// its change event hears the typing; a second field, not touched, gets nothing. A line with no
+// path types into the field the last touch focused.
+TEST_F(DebugCommandsTest, UiTypeTypesIntoTheFieldItTouchesAndRefusesWhatTakesNoTyping) {
+    engine::GameObject* form = engine::GameObject::Create("Form");
+    form->AddComponent<engine::RectTransform>();
+    form->AddComponent<engine::Canvas>();
+    form->AddComponent<engine::GraphicRaycaster>();
+    auto field = [form](const char* name, float y) {
+        engine::GameObject* go = engine::GameObject::Create(name);
+        auto* rect = go->AddComponent<engine::RectTransform>();
+        rect->SetParent(form->transform(), false);
+        rect->SetSizeDelta({300, 60});
+        rect->SetAnchoredPosition({0, y});
+        go->AddComponent<engine::Image>();
+        engine::GameObject* label = engine::GameObject::Create("Typed");
+        label->AddComponent<engine::RectTransform>()->SetParent(rect, false);
+        auto* input = go->AddComponent<engine::InputField>();
+        input->SetTextComponent(label->AddComponent<engine::Text>());
+        return input;
+    };
+    engine::InputField* name = field("Name", 100);
+    engine::InputField* code = field("Code", -100);
+    name->SetCharacterLimit(6);
+    code->SetContentType(engine::InputField::ContentType::IntegerNumber);
+    std::vector<std::string> heard;
+    name->onValueChanged.AddListener(name, [&heard](std::string text) { heard.push_back(text); });
+    engine::GameObject* plain = engine::GameObject::Create("Plain");
+    plain->AddComponent<engine::RectTransform>()->SetParent(form->transform(), false);
+    engine::GameObject* locked = field("Locked", 0)->gameObject();
+    locked->GetComponent<engine::InputField>()->SetInteractable(false);
+
+    struct Case {
+        const char* line;
+        const char* nameText;  // after the line and its frames
+        const char* codeText;
+        const char* error;     // the refusal logged, "" for none
+    };
+    const Case cases[] = {
+        {"uitype Form/Name,walker", "walker", "", ""},
+        {"uitype Form/Code,12ab3", "walker", "123", ""},
+        {"uitype 4x5", "walker", "12345", ""},  // into the field focused last
+        {"uitype Form/Code,6,7", "walker", "1234567", ""},  // the first comma ends the path
+        {"uitype Form/Name,s and more", "walker", "1234567", ""},  // at its limit already
+        {"uitype Form/Missing,x", "walker", "1234567", "uitype: no active object at Form/Missing"},
+        {"uitype Form/Plain,x", "walker", "1234567", "uitype: no input field that takes typing at Form/Plain"},
+        {"uitype Form/Locked,x", "walker", "1234567", "uitype: no input field that takes typing at Form/Locked"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        mCommands->Execute(c.line);
+        if (*c.error) {
+            EXPECT_EQ(ConsoleCount(engine::LogType::Error, c.error), 1);
+            EXPECT_EQ(engine::Input::pendingCount(), 0);
+        }
+        Frames(3);
+        EXPECT_EQ(name->text(), c.nameText);
+        EXPECT_EQ(code->text(), c.codeText);
+    }
+    EXPECT_EQ(name->textComponent()->text(), "walker");
+    EXPECT_EQ(heard, (std::vector<std::string>{"walker"})) << "one change for the frame's typing";
+}
+
 TEST_F(DebugCommandsTest, UiDumpWritesTheSceneBetweenItsMarkersToStandardOutput) {
     engine::GameObject* root = engine::GameObject::Create("DumpRoot");
     engine::GameObject::Create("Other");

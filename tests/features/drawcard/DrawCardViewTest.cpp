@@ -237,8 +237,16 @@ TEST_F(DrawCardViewTest, TheShowcaseCyclesItsPicturesEveryTwoAndAHalfSeconds) {
     }
     // Image 15020, then the two cards' pictures (the repeated card and the card without a row left out).
     EXPECT_EQ(seen, (std::vector<int32_t>{0, 1, 2, 0}));
-    client::DrawCard_CardPoolNode panel(Centre(view));
-    EXPECT_EQ(TextIn(engine::Ref<engine::GameObject>(Centre(view)->transform()->Find("Showcase/bkg/Text")->gameObject())), "Stars");
+    // The committed layout labels the pool once, in its title; a layout whose pictures carry a label
+    // of their own ("Text" under a holder) gets the pool's name there at the next fill.
+    engine::Transform* holder = Centre(view)->transform()->Find("Showcase/bkg");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->Find("Text"), nullptr);
+    engine::GameObject* label = engine::GameObject::Create("Text");
+    label->AddComponent<engine::RectTransform>()->SetParent(holder, false);
+    label->AddComponent<engine::Text>();
+    view->RefreshShowByIndexCallback(Centre(view), 0);
+    EXPECT_EQ(TextIn(engine::Ref<engine::GameObject>(label)), "Stars");
 }
 
 // The pager's other panel and the showcase's other holder wait beside the shown ones, shown: the

@@ -299,6 +299,55 @@ TEST_F(ShopViewTest, ABulkOrnamentOpensTheQuantityPopupOfItsPrices) {
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("uimall_multipleitem2"));
 }
 
+// Each popup's panel and the rows below it share names ("Item", "Content", "ClassText"): the popup
+// takes its own panel's nodes, once, without the warning of a name found twice, and the product
+// row template stays the row's.
+TEST_F(ShopViewTest, EveryPopupTakesItsOwnPanelsNodesAndLeavesTheRowsTheirs) {
+    testsupport::TableFixture tables = Texts();
+    Token(tables, 1, 1);                      // uimall_iteminfo
+    Token(tables, 2, 1, 10, 1);               // bulk: uimall_multipleitem
+    tables.Table("shop_ornament.bytes")       // bulk with a second price: uimall_multipleitem2
+        .AddRow({{1, 142u}, {2, 1u}, {6, UInt32s{9}}, {7, UInt32s{501}}, {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 10u},
+                 {16, 1u}, {19, 1u}, {21, 1u}, {22, 6u}, {23, 5u}, {24, 3u}});
+    tables.Table("shop_ornament.bytes")       // neither: uimall_simpleiteminfo
+        .AddRow({{1, 142u}, {2, 2u}, {6, UInt32s{9}}, {7, UInt32s{501}}, {8, UInt32s{1}}, {9, 6u}, {10, 4u}, {11, 10u}, {16, 1u}});
+    tables.Table("mcard.bytes").AddRow({{2, 3u}, {3, 950u}, {6, 7u}, {8, UInt32s{6}}, {9, UInt32s{5}}, {10, UInt32s{100}}});
+    tables.Table("shop_yuanbao.bytes")       // a month card: UICharge_Monthly_Purchase
+        .AddRow({{1, 66u}, {2, 7u}, {4, 951u}, {8, UInt32s{132}}, {9, UInt32s{3}}, {10, UInt32s{1}}, {11, 60u}, {17, 301u}});
+    Start(tables);
+    struct Case {
+        uint32_t type, id;
+        const char* view;
+        bool rows;  // a product list with its row template
+    };
+    const Case cases[] = {{67, 1, "uimall_iteminfo", true},       {67, 2, "uimall_multipleitem", true},
+                          {142, 1, "uimall_multipleitem2", true}, {142, 2, "uimall_simpleiteminfo", false},
+                          {66, 7, "UICharge_Monthly_Purchase", false}};
+    const int warningsBefore = ConsoleCount(engine::LogType::Warning, "finds more than one nodes by name");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view);
+        ShopView::ShowShopItemDetail(Shop()->GetShopItemData(c.type, c.id));
+        auto* popup = Open<ShopItemSimpleInfoPopup>(c.view);
+        ASSERT_NE(popup, nullptr);
+        engine::Transform* panel = popup->transform()->Find("Content");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(popup->item.get(), panel->Find("Item")->gameObject());
+        EXPECT_EQ(popup->descText.get(), panel->Find("ClassText")->gameObject());
+        EXPECT_EQ(popup->commonText.get(), panel->Find("CommonText")->gameObject());
+        EXPECT_EQ(popup->buttonBuy.get(), panel->Find("Button")->gameObject());
+        if (c.rows) {
+            auto* info = dynamic_cast<ShopItemInfoPopup*>(popup);
+            ASSERT_NE(info, nullptr);
+            EXPECT_EQ(info->scrollContent.get(), panel->Find("ScrollView/Viewport/Content")->gameObject());
+            EXPECT_EQ(info->productTemplate.get(), panel->Find("ScrollView/Viewport/Content/Item")->gameObject());
+            EXPECT_FALSE(info->productTemplate->activeSelf());
+        }
+        UIManager::GetInstance()->Close(c.view);
+        StepUntil([&] { return !UIManager::GetInstance()->IsInQueue(c.view); });
+    }
+    EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "finds more than one nodes by name"), warningsBefore);
+}
+
 TEST_F(ShopViewTest, TheQuantityIsBoundByTheMoneyAndThePurchasesLeft) {
     testsupport::TableFixture tables = Texts();
     Token(tables, 1, 1, 30, 1, 1, 5);  // 30 coins, five a day

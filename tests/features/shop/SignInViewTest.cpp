@@ -2,6 +2,7 @@
 // the records it pushes, the group layouts, the day nodes of a page and the collect request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <chrono>
 #include <functional>
@@ -14,7 +15,10 @@
 #include "core/ModelManager.h"
 #include "core/TimerManager.h"
 #include "engine/Engine.h"
+#include "engine/PointerDriver.h"
 #include "engine/SceneDump.h"
+#include "engine/rendering/ScreenDrawing.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -277,6 +281,36 @@ TEST_F(SignInViewTest, AOneTimeCalendarShowsItsPageWithTheDaysDoneAndTheDayToCol
         ui()->Close(SignInView::VIEW_NAME);
         Wait([&] { return !IsOpen(SignInView::VIEW_NAME); }, 2);
     }
+}
+
+// The day to collect is marked, not faded: on the committed layout its label's letters are as dark
+// as a later day's, with the mark that moves onto it and its highlight shown.
+TEST_F(SignInViewTest, TheDayToCollectIsDrawnAsDarkAsTheDaysToCome) {
+    Push({{kSignInCommitted, 2}});
+    SignInView* view = ShownGroup(kSignInCommitted);
+    ASSERT_NE(view, nullptr);
+    Wait([] { return false; }, 1);
+    engine::Transform* today = view->mNormalBonusRoot->transform()->Find("Day3");
+    engine::Transform* later = view->mNormalBonusRoot->transform()->Find("Day5");
+    ASSERT_TRUE(today && later);
+    ASSERT_TRUE(today->Find("Highlight")->gameObject()->activeSelf());
+    ASSERT_EQ(view->mFXNormalNode->transform()->parent(), today) << "the day's mark moved onto it";
+    // The darkest pixel of a label's rectangle on the screen: its letters' ink.
+    auto ink = [](engine::Transform* day) {
+        const auto* rect = day->Find("Text")->gameObject()->rectTransform();
+        const engine::Vector2 a = engine::PointerDriver::ScreenPointOf(rect, {0, 0});
+        const engine::Vector2 b = engine::PointerDriver::ScreenPointOf(rect, {1, 1});
+        float darkest = 3;
+        for (int y = static_cast<int>(a.y); y <= static_cast<int>(b.y); ++y)
+            for (int x = static_cast<int>(a.x); x <= static_cast<int>(b.x); ++x) {
+                const engine::Color c = engine::ScreenDrawing::Pixel(x, y);
+                darkest = std::min(darkest, c.r + c.g + c.b);
+            }
+        return darkest;
+    };
+    const float todayInk = ink(today), laterInk = ink(later);
+    EXPECT_LT(laterInk, 1.5f) << "a later day's label is drawn in its dark ink";
+    EXPECT_NEAR(todayInk, laterInk, 0.1f) << "today's label is not washed out";
 }
 
 TEST_F(SignInViewTest, ARepeatingCalendarLabelsItsDaysByTheCyclesDone) {

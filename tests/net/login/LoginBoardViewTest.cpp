@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "config/TextManager.h"
 #include "config/launch/ConfigManager.h"
+#include "core/ModelManager.h"
 #include "engine/base/Application.h"
 #include "net/login/LoginBoardView.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
+#include "ui/layers/BubbleTipsModel.h"
 
 namespace logintest {
 namespace {
@@ -31,6 +34,8 @@ protected:
             return go->AddComponent<LoginBoardView>();
         });
         AddDialog(6, UIPaths::UI_LOGIN_BOAED);
+        // A phone, which has the in-game web view.
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
         Start();
     }
     void TearDown() override {
@@ -87,13 +92,42 @@ TEST_F(LoginBoardViewTest, ClosingBeforeThePageIsAskedForShowsNothingAndTheButto
     EXPECT_TRUE(mShown.empty());
     EXPECT_EQ(mHidden, 1);
     EXPECT_FALSE(IsOpen(UIPaths::UI_LOGIN_BOAED));
+}
 
-    // On Windows there is no web view: a tip instead.
-    engine::Application::SetPlatform(engine::RuntimePlatform::WindowsPlayer);
-    ui()->Show(UIPaths::UI_LOGIN_BOAED, std::any());
-    ASSERT_NE(Open<LoginBoardView>(UIPaths::UI_LOGIN_BOAED), nullptr);
-    StepUntil([] { return false; }, 10);
-    EXPECT_TRUE(mShown.empty());
+TEST_F(LoginBoardViewTest, WithoutAnInGameWebViewTheBoardSaysSoInATipAndAsksForNoPage) {
+    auto tips = [] { return ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(); };
+    const std::string cannot = TextManager::GetInstance()->GetLocalizationString(81, false);
+    struct Case {
+        engine::RuntimePlatform platform;
+        const char* what;
+        bool page;
+    };
+    const Case cases[] = {
+        {engine::RuntimePlatform::WindowsPlayer, "the Windows player", false},
+        {engine::RuntimePlatform::LinuxPlayer, "the desktop build", false},
+        {engine::RuntimePlatform::Android, "a phone", true},
+    };
+    for (const Case& c : cases) {
+        engine::Application::SetPlatform(c.platform);
+        mShown.clear();
+        const size_t before = tips().size();
+        ui()->Show(UIPaths::UI_LOGIN_BOAED, std::any(std::string("https://event.example/page")));
+        LoginBoardView* view = Open<LoginBoardView>(UIPaths::UI_LOGIN_BOAED);
+        ASSERT_NE(view, nullptr) << c.what;
+        StepUntil([] { return false; }, 10);
+        EXPECT_EQ(mShown.size(), c.page ? 1u : 0u) << c.what;
+        const std::vector<std::string> now = tips();
+        if (c.page) {
+            EXPECT_EQ(now.size(), before) << c.what;
+        } else {
+            ASSERT_EQ(now.size(), before + 1) << c.what;
+            EXPECT_EQ(now.back(), cannot) << c.what;
+        }
+        // Closed by its button, the board leaves no page behind whichever it showed.
+        view->OnClickButtonClose(nullptr);
+        StepUntil([&] { return !IsOpen(UIPaths::UI_LOGIN_BOAED); });
+        EXPECT_FALSE(IsOpen(UIPaths::UI_LOGIN_BOAED)) << c.what;
+    }
 }
 
 TEST_F(LoginBoardViewTest, ClosedByTheViewManagerItHidesThePageItAskedFor) {
