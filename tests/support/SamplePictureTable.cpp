@@ -225,7 +225,7 @@ std::vector<SamplePicture> MakePictureTable() {
     };
     for (const SamplePicture& p : more) t.push_back(p);
     // The help buttons' face and the story's prompt to go on.
-    add("ui/common/button_help.png", 70, 70, 0x6FB7E8FF, TableShape::Circle, "?", 0xFFFFFFFF);
+    add("ui/common/button_help.png", 70, 70, 0x598CE6FF, TableShape::Circle, "?", 0xFFFFFFFF);
     add("ui/common/story_next.png", 40, 40, 0x00000000, TableShape::Flat, "\u25BC", 0xFFFFFFE0);
     // The card page's lock button, open and closed.
     add("ui/cards/lock_open.png", 60, 60, 0xD8D8D8FF, TableShape::Circle, "\u25CB", 0x505050FF);

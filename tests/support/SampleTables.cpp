@@ -1023,11 +1023,13 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(38005, "Tea party");
     // GLOBAL 95: the link types an activity page offers only in the activity's main period.
     tables.Table("global.bytes").AddRow({{2, 95u}, {5, UInt32s{1000}}});
-    tables.Table("bonus_main.bytes").AddRow({{2, 1u}, {3, 1220u}, {4, 1u}, {6, 5001u}, {8, UInt32s{1}}});
+    tables.Table("bonus_main.bytes").AddRow({{2, 1u}, {3, 1220u}, {4, 1u}, {6, 5001u}, {8, UInt32s{1, 4}}});
     tables.Table("bonus_main.bytes").AddRow({{2, 2u}, {3, 1221u}, {4, 1u}, {5, 1u}, {6, 5001u}, {7, 5002u}, {8, UInt32s{2, 3}}});
     tables.Table("bonus.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 1u}});
     tables.Table("bonus.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 20u}, {5, 5u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 10u}, {10, 1u}});
     tables.Table("bonus.bytes").AddRow({{2, 3u}, {3, 2u}, {4, 50u}, {5, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 3u}, {10, 2u}});
+    // The points rewards' second entry, 200 coins at 40 points: locked for a player of 30.
+    tables.Table("bonus.bytes").AddRow({{2, 4u}, {3, 2u}, {4, 40u}, {6, 6u}, {7, 4u}, {8, 200u}, {9, 1u}});
     // The shop's points and token bars (BAR: id 2, item type 3, item id 4).
     tables.Table("bar.bytes").AddRow({{2, 3811u}, {3, 205u}, {4, 5001u}});
     tables.Table("bar.bytes").AddRow({{2, 3812u}, {3, 205u}, {4, 5002u}});
