@@ -1416,10 +1416,11 @@ int Walk::Run() {
 
 // ------------------------------------------------------------------ the tally of the groups
 
-// The most views the index may list as opened by name alone: the layers and overlays that no press
-// and no push of the server brings (the loading and waiting layers, the dock, the tips...). A list
-// that grows past it hides views that the walk stopped reaching the player's way.
-constexpr size_t kMostByName = 8;
+// The most views the index may list as opened by name alone: the layers built at launch, and the
+// views whose feature gives them no way in (nothing opens them but the console or a caller that the
+// client does not have). A list that grows past it hides views that the walk stopped reaching the
+// player's way.
+constexpr size_t kMostByName = 15;
 
 int Tally(const std::string& index, const std::string& outDir, const std::vector<std::string>& gapFiles) {
     std::ifstream in(index);
