@@ -224,8 +224,9 @@ std::vector<SamplePicture> MakePictureTable() {
         {"ui/stagemap/stage_effect.png", 150, 150, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
     };
     for (const SamplePicture& p : more) t.push_back(p);
-    // The help buttons' face and the story's prompt to go on.
-    add("ui/common/button_help.png", 70, 70, 0x598CE6FF, TableShape::Circle, "?", 0xFFFFFFFF);
+    // The help buttons' face (a light one for a dark bar) and the story's prompt to go on.
+    add("ui/common/button_help.png", 70, 70, 0x6F5A9AFF, TableShape::Circle, "?", 0xFFFFFFFF);
+    add("ui/common/button_help_light.png", 70, 70, 0xFFF8EEFF, TableShape::Circle, "?", 0x6F5A9AFF);
     add("ui/common/story_next.png", 40, 40, 0x00000000, TableShape::Flat, "\u25BC", 0xFFFFFFE0);
     // The card page's lock button, open and closed.
     add("ui/cards/lock_open.png", 60, 60, 0xD8D8D8FF, TableShape::Circle, "\u25CB", 0x505050FF);
