@@ -9,6 +9,7 @@
 #include "core/Log.h"
 #include "core/global/TemplateConst.h"
 #include "engine/scene/ComponentFactory.h"
+#include "engine/scene/RectTransform.h"
 #include "features/player/CardUtility.h"
 #include "features/player/IconUtil.h"
 #include "protocol/messages/RoleMessages.h"
@@ -35,7 +36,53 @@ std::shared_ptr<DBItemDataBase> Describe(uint32_t type, uint32_t id) {
 
 std::string Count(uint32_t count) { return "x" + std::to_string(count); }
 
+engine::RectTransform* RectOf(const engine::GameObject* go) {
+    return go ? dynamic_cast<engine::RectTransform*>(go->transform()) : nullptr;
+}
+engine::RectTransform* RectOf(const engine::Component* c) { return c ? RectOf(c->gameObject()) : nullptr; }
+
+// How wide each text may run, a share of the icon's width: a name under the icon a tenth past
+// each side of it (a grid's cells stand farther apart), a count within the icon's margins, a
+// card's level beside its count on the bottom row, its rank and count in their corners.
+constexpr float kNameRoom = 1.2f;
+constexpr float kCountRoom = 0.92f;
+constexpr float kLevelRoom = 0.6f;
+constexpr float kCornerRoom = 0.4f;
+
+using Overflow = IconPrint::Overflow;
+
 }  // namespace
+
+void IconGobj::LateUpdate() {
+    if (!mPrintCollected) {
+        mPrintCollected = true;
+        CollectPrint(mPrint);
+    }
+    float scale = 0, least = 0;
+    if (mPrint.empty() || !IconPrint::Measure(transform(), scale, least)) return;
+    mPrint.Fit(RectOf(gameObject()), scale, least);
+}
+
+void IconGobj::CollectPrint(IconPrint& print) {
+    // The privilege line spans the icon's top and grows downwards.
+    if (privilege && privilege->text) print.Add(privilege->text.get(), RectOf(privilege.get()), {0.5f, 1}, 1, Overflow::Shrink);
+}
+
+void IconItemGobj::CollectPrint(IconPrint& print) {
+    IconGobj::CollectPrint(print);
+    if (TextCount) print.Add(TextCount.get(), RectOf(TextCount.get()), {1, 0}, kCountRoom, Overflow::Shrink);
+    if (TextName)
+        print.Add(TextName.get(), GobjNameRoot ? RectOf(GobjNameRoot.get()) : RectOf(TextName.get()), {0.5f, 1}, kNameRoom, Overflow::Hide);
+}
+
+void IconCardGobj::CollectPrint(IconPrint& print) {
+    IconGobj::CollectPrint(print);
+    if (m_TextLevel) print.Add(m_TextLevel.get(), RectOf(m_TextLevel.get()), {0, 0}, kLevelRoom, Overflow::Shrink);
+    if (m_TextRank) print.Add(m_TextRank.get(), RectOf(m_TextRank.get()), {1, 1}, kCornerRoom, Overflow::Shrink);
+    if (m_TextCount) print.Add(m_TextCount.get(), RectOf(m_TextCount.get()), {1, 0}, kCornerRoom, Overflow::Shrink);
+    if (m_TextName)
+        print.Add(m_TextName.get(), GobjNameRoot ? RectOf(GobjNameRoot.get()) : RectOf(m_TextName.get()), {0.5f, 1}, kNameRoom, Overflow::Hide);
+}
 
 void IconGobj::RegisterComponent() {
     engine::ComponentFactory::Register<IconGobj>("IconGobj")

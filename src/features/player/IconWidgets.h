@@ -11,17 +11,29 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "features/player/CCardData.h"
+#include "features/player/IconPrint.h"
 #include "features/player/PrivilegeLabel.h"
 #include "ui/widgets/IconBase.h"
 
 namespace client::Icon {
 
-// The record on every icon template's root: the name's root and the privilege line.
+// The record on every icon template's root: the name's root and the privilege line. It keeps the
+// icon's print readable at the scale its slot gives it (IconPrint), once a frame after the views
+// have placed it.
 class IconGobj : public engine::Behaviour {
 public:
     static void RegisterComponent();
     engine::Ref<engine::GameObject> GobjNameRoot;
     engine::Ref<PrivilegeLabel> privilege;
+
+protected:
+    void LateUpdate() override;
+    // The texts whose print the icon holds readable, with where each grows and how far.
+    virtual void CollectPrint(IconPrint& print);
+
+private:
+    IconPrint mPrint;
+    bool mPrintCollected = false;
 };
 
 class IconItemGobj : public IconGobj {
@@ -32,6 +44,9 @@ public:
     engine::Ref<engine::Text> TextName;
     engine::Ref<engine::Text> TextCount;
     engine::Ref<engine::GameObject> Ornament;
+
+protected:
+    void CollectPrint(IconPrint& print) override;
 };
 
 class IconCardGobj : public IconGobj {
@@ -49,6 +64,9 @@ public:
     engine::Ref<engine::Text> m_TextLevel;
     engine::Ref<engine::Text> m_TextName;
     engine::Ref<engine::Text> m_TextCount;
+
+protected:
+    void CollectPrint(IconPrint& print) override;
 };
 
 // What both kinds share: the bound record, the asset and text helpers, the record lookups.
