@@ -5,7 +5,9 @@
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Text.h"
 #include "features/player/CCardData.h"
+#include "features/player/IconPrint.h"
 #include "features/card/CardBagModel.h"
 #include "features/card/CardInfoShow.h"
 #include "protocol/messages/RoleMessages.h"
@@ -53,6 +55,24 @@ void CardBagBigItemGO::BindNodes() {
     mTextUpgrade = find(root, "RankText");
     mNodeName = find(root, "Name");
     mNodeNameBG = find(root, "NameFrame");
+    mLevelPrint.clear();
+    if (mNodeCard)
+        for (const char* name : {"LevelLabel", "Level", "RankText"})
+            if (auto part = find(mNodeCard.get(), name)) mLevelPrint.push_back(part);
+}
+
+void CardBagBigItemGO::LateUpdate() {
+    HOTFIX_VOID(CardBagBigItemGO, LateUpdate, 0);
+    float scale = 0, least = 0;
+    if (mLevelPrint.empty() || !mNodeCard || !Icon::IconPrint::Measure(mNodeCard->transform(), scale, least)) return;
+    for (const auto& part : mLevelPrint) {
+        const auto* text = part ? part->GetComponent<engine::Text>() : nullptr;
+        if (!text) continue;
+        // A hair under the least still reads as it (the canvas's scale rounds a 27 to 17.95 pixels).
+        const bool readable = static_cast<float>(text->fontSize()) * scale >= least - 0.1f;
+        const float fold = readable ? 1.0f : 0.0f;
+        if (part->transform()->localScale().x != fold) part->transform()->SetLocalScale({fold, fold, 1});
+    }
 }
 
 void CardBagBigItemGO::SetItemData(std::shared_ptr<tvrprotocol::PBItem> item) {
