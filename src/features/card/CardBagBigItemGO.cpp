@@ -61,17 +61,32 @@ void CardBagBigItemGO::BindNodes() {
             if (auto part = find(mNodeCard.get(), name)) mLevelPrint.push_back(part);
 }
 
+namespace {
+
+// Folds a part away (scale 0) or unfolds it, leaving its active flag to the view.
+void CardBagFold(engine::GameObject* part, bool shown) {
+    if (!part) return;
+    const float fold = shown ? 1.0f : 0.0f;
+    if (part->transform()->localScale().x != fold) part->transform()->SetLocalScale({fold, fold, 1});
+}
+
+}  // namespace
+
 void CardBagBigItemGO::LateUpdate() {
     HOTFIX_VOID(CardBagBigItemGO, LateUpdate, 0);
     float scale = 0, least = 0;
-    if (mLevelPrint.empty() || !mNodeCard || !Icon::IconPrint::Measure(mNodeCard->transform(), scale, least)) return;
-    for (const auto& part : mLevelPrint) {
+    if (!mNodeCard || !Icon::IconPrint::Measure(mNodeCard->transform(), scale, least)) return;
+    auto readable = [scale, least](const engine::GameObject* part) {
         const auto* text = part ? part->GetComponent<engine::Text>() : nullptr;
-        if (!text) continue;
         // A hair under the least still reads as it (the canvas's scale rounds a 27 to 17.95 pixels).
-        const bool readable = static_cast<float>(text->fontSize()) * scale >= least - 0.1f;
-        const float fold = readable ? 1.0f : 0.0f;
-        if (part->transform()->localScale().x != fold) part->transform()->SetLocalScale({fold, fold, 1});
+        return text && static_cast<float>(text->fontSize()) * scale >= least - 0.1f;
+    };
+    for (const auto& part : mLevelPrint) CardBagFold(part.get(), readable(part.get()));
+    // The current card's name, while the carousel still carries it beside the middle, with its frame.
+    if (mNodeName) {
+        const bool name = readable(mNodeName.get());
+        CardBagFold(mNodeName.get(), name);
+        CardBagFold(mNodeNameBG.get(), name);
     }
 }
 

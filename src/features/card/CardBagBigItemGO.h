@@ -42,7 +42,8 @@ public:
     engine::Ref<engine::GameObject> mTextUpgrade;
     engine::Ref<engine::GameObject> mNodeName;
     engine::Ref<engine::GameObject> mNodeNameBG;
-    // The info panel's level print: its "Lv" caption, the level and the rank.
+    // The info panel's level print: its "Lv" caption, the level and the rank (the name and its
+    // frame fold with the name).
     std::vector<engine::Ref<engine::GameObject>> mLevelPrint;
 
 protected:
