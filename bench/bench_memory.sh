@@ -9,7 +9,7 @@
 # "memory"; --no-walk leaves out the walk (several minutes); --check ends it with status 1 when a
 # figure is over its goal (otherwise it says so and ends with 0, as the other benchmarks do). A run
 # that does not reach what it measures (the lobby built and 150 frames past it; the walk's end,
-# passed) gives no figure: it is named, and the benchmark ends with status 1 whatever the options.
+# with the client still running) gives no figure: it is named, and the benchmark ends with status 1 whatever the options.
 set -uo pipefail
 client="$1" server="$2" index="$3" walker="$4" package="$5" tests="$6"
 shift 6
@@ -31,20 +31,20 @@ failed=0 unreached=0
 record() {
   local name="$1" line="$2" goal="$3" peak held verdict
   if [ "${line#unreached: }" != "$line" ]; then
-    results+=("$(printf '%-34s %s' "$name" "no figure: ${line#unreached: }")")
+    results+=("$(printf '%-40s %s' "$name" "no figure: ${line#unreached: }")")
     unreached=1
     return
   fi
   peak="$(sed -n 's/^client: memory at its peak \([0-9.]*\) MB.*/\1/p' <<<"$line")"
   held="$(sed -n 's/.*textures held at most \([0-9.]*\) MB.*/\1/p' <<<"$line")"
   if [ -z "$peak" ]; then
-    results+=("$(printf '%-34s %s' "$name" "no figure: the client's run did not end with its memory line")")
+    results+=("$(printf '%-40s %s' "$name" "no figure: the client's run did not end with its memory line")")
     unreached=1
     return
   fi
   verdict="within"
   awk -v p="$peak" -v g="$goal" 'BEGIN { exit !(p > g) }' && { verdict="OVER"; failed=1; }
-  results+=("$(printf '%-34s %8.1f MB peak   goal %4d MB (%s)   textures at most %6.1f MB' "$name" "$peak" "$goal" "$verdict" "$held")")
+  results+=("$(printf '%-40s %8.1f MB peak   goal %4d MB (%s)   textures at most %6.1f MB' "$name" "$peak" "$goal" "$verdict" "$held")")
 }
 
 # One client to the lobby and 150 frames past it being built on top (bounded: 240 s), in a world
@@ -99,9 +99,16 @@ if [ "$walk" = 1 ] && [ -n "$walker" ]; then
     >"$out/bench_walk.txt" 2>&1
   status=$?
   line="$(grep '^client: memory at its peak' "$out/client.txt" 2>/dev/null | tail -n 1)"
-  # A walk that failed may have stopped before its end: its figure is not of all the flows.
-  [ "$status" = 0 ] || line="unreached: the walk failed (status $status), so not every flow was measured"
-  record "after the walk's flows" "$line" 120
+  # The groups are written each for a new install, and here play in turn in one client: a flow that
+  # falls short on what an earlier group left still played up to its step, so the walk's end counts
+  # (status 1). A client gone before the end (3), or a walk that never started (2), measured a part.
+  name="after the walk's flows"
+  if [ "$status" = 1 ]; then
+    name="after the walk's flows ($(grep -o '[0-9]* shortfalls' "$out/bench_walk.txt" | tail -n 1))"
+  elif [ "$status" != 0 ]; then
+    line="unreached: the walk did not run to its end (status $status), so not every flow was measured"
+  fi
+  record "$name" "$line" 120
   rm -rf "$out"
 elif [ "$walk" = 1 ]; then
   results+=("after the walk's flows: not measured (the tree has no developer console, so no walk)")

@@ -14,10 +14,16 @@ using TableShape = SamplePicture::Shape;
 std::vector<SamplePicture> MakePictureTable() {
     std::vector<SamplePicture> t;
     auto add = [&t](std::string file, int w, int h, uint32_t fill, TableShape shape, std::string glyph = "",
-                    uint32_t ink = 0x303030FF) { t.push_back({std::move(file), w, h, fill, shape, std::move(glyph), ink}); };
-    // The stage map's stage and chapter pictures.
-    add("ui/stagemap/stage_battle_icon.png", 120, 120, 0xE8A25CFF, TableShape::Circle, "\u2694");
-    add("ui/stagemap/stage_story_icon.png", 120, 120, 0x7DB4E0FF, TableShape::Circle, "\u270E");
+                    uint32_t ink = 0x303030FF, uint32_t rim = 0) {
+        t.push_back({std::move(file), w, h, fill, shape, std::move(glyph), ink, rim});
+    };
+    // The stage map's stage and chapter pictures (a stage's disc rimmed, to stand out from the
+    // map's pale ground).
+    add("ui/stagemap/stage_battle_icon.png", 120, 120, 0xE8A25CFF, TableShape::Circle, "\u2694", 0x303030FF, 0x2B211CFF);
+    add("ui/stagemap/stage_story_icon.png", 120, 120, 0x7DB4E0FF, TableShape::Circle, "\u270E", 0x303030FF, 0x2B211CFF);
+    // The chapters' maps: a park's lawn crossed by its paths, and the busy street's paving.
+    add("ui/stagemap/map_chapter_1.png", 270, 480, 0xBFD9B2FF, TableShape::Stripes, "", 0xDDEBD3FF);
+    add("ui/stagemap/map_chapter_2.png", 270, 480, 0xE9DCCBFF, TableShape::Stripes, "", 0xF3D9CFFF);
     add("ui/stagemap/chapter_unlock.png", 280, 80, 0x8C8C8CFF, TableShape::Rounded);
     add("ui/stagemap/chapter_select.png", 280, 80, 0xF2C14EFF, TableShape::Rounded, "\u2605");
     add("ui/stagemap/chapter_lock.png", 280, 80, 0x4A4A4AFF, TableShape::Rounded, "\u2716", 0xBBBBBBFF);
@@ -225,7 +231,7 @@ std::vector<SamplePicture> MakePictureTable() {
     };
     for (const SamplePicture& p : more) t.push_back(p);
     // The help buttons' face and the story's prompt to go on.
-    add("ui/common/button_help.png", 70, 70, 0x6FB7E8FF, TableShape::Circle, "?", 0xFFFFFFFF);
+    add("ui/common/button_help.png", 70, 70, 0x6FB7E8FF, TableShape::Circle, "?", 0xFFFFFFFF, 0x2B211CFF);
     add("ui/common/story_next.png", 40, 40, 0x00000000, TableShape::Flat, "\u25BC", 0xFFFFFFE0);
     // The card page's lock button, open and closed.
     add("ui/cards/lock_open.png", 60, 60, 0xD8D8D8FF, TableShape::Circle, "\u25CB", 0x505050FF);
@@ -248,11 +254,12 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/common/pill.png", 64, 32, 0xFFFFFFFF, TableShape::Pill);
     add("ui/common/dot.png", 32, 32, 0xFFFFFFFF, TableShape::Circle);
     add("ui/common/star.png", 48, 48, 0x00000000, TableShape::Flat, "\u2605", 0xFFFFFFFF);
-    add("ui/common/close.png", 64, 64, 0xC9765AFF, TableShape::Circle, "\u2715", 0xFFFFFFFF);
+    add("ui/common/close.png", 64, 64, 0xC9765AFF, TableShape::Circle, "\u2715", 0xFFFFFFFF, 0xB0573AFF);
     add("ui/common/check.png", 64, 64, 0x7FAA72FF, TableShape::Circle, "\u2713", 0xFFFFFFFF);
-    // A goal along a progress: not reached yet, and ready to be claimed.
-    add("ui/common/goal_locked.png", 64, 64, 0xD9CFC3FF, TableShape::Circle, "\u2605", 0xFFFFFFFF);
-    add("ui/common/goal_ready.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2605", 0xFFFFFFFF);
+    // A goal along a progress: not reached yet, and ready to be claimed, each rimmed to stand out
+    // from the light page and the bar it lies on.
+    add("ui/common/goal_locked.png", 64, 64, 0xD9CFC3FF, TableShape::Circle, "\u2605", 0xFFFFFFFF, 0x8A6A55FF);
+    add("ui/common/goal_ready.png", 64, 64, 0xF2B93BFF, TableShape::Circle, "\u2605", 0xFFFFFFFF, 0x8A5A44FF);
     // The login screen's emblem: a cup on an espresso disc.
     add("ui/login/emblem.png", 320, 320, 0x6B4A3AFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
     // The dating chapters' backgrounds.
@@ -273,7 +280,7 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/draw/button.png", 220, 120, 0x9575CCFF, TableShape::Rounded);
     add("ui/draw/glow.png", 360, 360, 0xFFFFFF50, TableShape::Circle);
     add("ui/draw/glow_top.png", 360, 360, 0xF2C14E80, TableShape::Circle);
-    add("ui/draw/chest.png", 80, 80, 0xE8B84AFF, TableShape::Rounded, "\u2726", 0xFFFFFFFF);
+    add("ui/draw/chest.png", 80, 80, 0xE8B84AFF, TableShape::Rounded, "\u2726", 0xFFFFFFFF, 0x8A5A44FF);
     // The phone and the social views (uiphone and its apps, the contacts, messages, calls, the blog,
     // the friends, rankings, mail and settings): the home screen's app icons, a chat's two bubbles,
     // the call screen's answer and hang-up buttons, a dark panel of the call screens and a tab face.

@@ -66,6 +66,21 @@ void PictureGlyph(cairo_t* cr, const std::string& glyph, uint32_t ink, double x,
     cairo_show_text(cr, glyph.c_str());
 }
 
+// The rim of a rounded, round or pill shape: its outline drawn inside the edge.
+void PictureRim(cairo_t* cr, const SamplePicture& p) {
+    if ((p.rim & 0xFF) == 0) return;
+    const double w = p.width, h = p.height, small = std::min(w, h);
+    const double line = std::max(2.0, small / 12);
+    PictureColour(cr, p.rim);
+    cairo_set_line_width(cr, line);
+    if (p.shape == PictureShape::Circle)
+        cairo_arc(cr, w / 2, h / 2, small / 2 - line / 2, 0, 2 * kPicturePi);
+    else
+        PictureRounded(cr, line / 2, line / 2, w - line, h - line,
+                       (p.shape == PictureShape::Pill ? small / 2 : small / 5) - line / 2);
+    cairo_stroke(cr);
+}
+
 void PictureDraw(cairo_t* cr, const SamplePicture& p) {
     const double w = p.width, h = p.height, small = std::min(w, h);
     PictureColour(cr, p.fill);
@@ -78,11 +93,13 @@ void PictureDraw(cairo_t* cr, const SamplePicture& p) {
         case PictureShape::Rounded:
             PictureRounded(cr, 0, 0, w, h, small / 5);
             cairo_fill(cr);
+            PictureRim(cr, p);
             PictureGlyph(cr, p.glyph, p.ink, 0, 0, w, h);
             break;
         case PictureShape::Circle:
             cairo_arc(cr, w / 2, h / 2, small / 2, 0, 2 * kPicturePi);
             cairo_fill(cr);
+            PictureRim(cr, p);
             PictureGlyph(cr, p.glyph, p.ink, (w - small) / 2, (h - small) / 2, small, small);
             break;
         case PictureShape::Frame: {
@@ -122,6 +139,7 @@ void PictureDraw(cairo_t* cr, const SamplePicture& p) {
         case PictureShape::Pill:
             PictureRounded(cr, 0, 0, w, h, small / 2);
             cairo_fill(cr);
+            PictureRim(cr, p);
             PictureGlyph(cr, p.glyph, p.ink, 0, 0, w, h);
             break;
         case PictureShape::Stripes: {

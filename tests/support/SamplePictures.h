@@ -24,6 +24,9 @@ struct SamplePicture {
     Shape shape = Shape::Flat;
     std::string glyph{};   // UTF-8 letters or an icon character drawn in the middle; "" none
     uint32_t ink = 0x303030FF;
+    // A rounded, round or pill shape's rim, drawn inside its edge a twelfth of its shorter side
+    // wide (at least 2 pixels), so that it stands out from a ground as light as its face; 0 none.
+    uint32_t rim = 0;
 };
 
 // Every picture of the package, in a fixed order.

@@ -369,8 +369,8 @@ void WriteSampleTablesInto(const std::string& folder) {
                                         {4, UInt32s{2026, 1, 1, 0, 0, 0}}, {5, UInt32s{2036, 1, 1, 0, 0, 0}}});
     // Chapters: id 2, name 5, title 6, battle stories 7, 3D scene 10, stage models 14 (battle) and
     // 15 (story).
-    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {6, 1303u}, {7, UInt32s{101, 102, 103}}, {10, 18141u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{1, 2, 3}}, {17, UInt32s{3, 6, 9}}});
-    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {6, 1304u}, {7, UInt32s{201, 202}}, {10, 18142u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{4, 5}}, {17, UInt32s{3, 6}}});
+    tables.Table("chapter.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 1u}, {5, 1301u}, {6, 1303u}, {7, UInt32s{101, 102, 103}}, {10, 18141u}, {11, 19991u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{1, 2, 3}}, {17, UInt32s{3, 6, 9}}});
+    tables.Table("chapter.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 1u}, {5, 1302u}, {6, 1304u}, {7, UInt32s{201, 202}}, {10, 18142u}, {11, 19992u}, {14, 18143u}, {15, 18144u}, {16, UInt32s{4, 5}}, {17, UInt32s{3, 6}}});
     // Their star chests (CHEST: 2 id, 4-6 rewards): coins, more for each.
     for (uint32_t chest = 1; chest <= 5; ++chest)
         tables.Table("chest.bytes").AddRow({{2, chest}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{100 * chest}}});
@@ -603,7 +603,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 67u}, {3, "UICafe_Recipe"}, {6, 2u}, {7, 3u}, {8, 10067u}, {9, 10067u}});
     // The food cabinet: its views (2505 to 2508), three cabinet levels (CABINET: id 2, lv 3,
     // place_amount 4, upgrade_cost 5, pic 6), the cabinet level each cafe level allows (CAFELV: cafe_level
-    // 3, cafe_exp 4, coin_max 8, total_order_amount 11, cabinet_lv 15), the store's limit per dish
+    // 3, cafe_exp 4, coin_max 8, total_order_amount 11, orders to buy a day 12, cabinet_lv 15), the store's limit per dish
     // (global 188) and the speed-up price: 2 cash (179) per started minute (178).
     for (const auto& [id, name, sort, type] : std::vector<std::tuple<uint32_t, const char*, uint32_t, uint32_t>>{
              {2505, "UICafe_HangUp_Finish", 300, 4}, {2506, "UICafe_Status_New", 300, 4}, {2507, "UICafe_Status_Record", 300, 4},
@@ -624,7 +624,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     for (uint32_t lv = 1; lv <= 3; ++lv)
         tables.Table("cabinet.bytes").AddRow({{2, lv}, {3, lv}, {4, 1u + lv}, {5, 500u * lv}, {6, 19965u}});
     for (uint32_t lv = 1; lv <= 3; ++lv)
-        tables.Table("cafelv.bytes").AddRow({{2, lv}, {3, lv}, {4, 300u * lv}, {8, 2000u * lv}, {11, 5u * lv}, {15, lv}});
+        tables.Table("cafelv.bytes").AddRow({{2, lv}, {3, lv}, {4, 300u * lv}, {8, 2000u * lv}, {11, 5u * lv}, {12, 3u * lv}, {15, lv}});
     tables.Table("global.bytes").AddRow({{2, 178u}, {3, 60u}});
     tables.Table("global.bytes").AddRow({{2, 179u}, {3, 2u}});
     tables.Table("global.bytes").AddRow({{2, 188u}, {3, 999u}});

@@ -24,7 +24,8 @@
 // walk takes a picture of the screen
 // ("snapshot FILE") unless it took one of that same screen before.
 // A failure whose line holds a pattern of the gap list is a known gap: logged with its missing
-// piece, not failed. Everything
+// piece, not failed. The exit status: 0 passed, 1 failed, 2 could not start, 3 failed with the
+// client gone (or never in the lobby) before the walk's end. Everything
 // goes to DIR: the client's and the server's output, the pictures of the views (snapshots/), and
 // the walk's own log, which lists every view opened and every request the server answered.
 //
@@ -1407,10 +1408,17 @@ int Walk::Run() {
         return 2;
     }
     RunFile(mOpt.walk);
+    // A client that ended before the walk did, or never came to the lobby, played only a part of
+    // the flows: a run that measures them (the memory benchmark) tells it from mere shortfalls.
+    const bool lasted = ClientAlive() && mLobbyState;
     Stop();
     WriteReached();
     int code = 1;
     Verdict(code);
+    if (code != 0 && !lasted) {
+        Log("the client did not last to the walk's end");
+        code = 3;
+    }
     return code;
 }
 

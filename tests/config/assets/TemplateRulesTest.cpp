@@ -714,6 +714,9 @@ TEST(TemplateRules, ThePagesPaletteAndShapesAreWholeAndTheShapesPicturesAreInThe
         if (inked) {
             EXPECT_TRUE(book.palette.count(hex(picture.ink))) << "ink " << hex(picture.ink);
         }
+        if ((picture.rim & 0xFF) != 0) {
+            EXPECT_TRUE(book.palette.count(hex(picture.rim))) << "rim " << hex(picture.rim);
+        }
     }
 }
 

@@ -399,11 +399,11 @@ TEST_F(BattleScreensMarginTest, AMarginKeepsTheFirstTwoStarsBeforeTheEnd) {
     auto* screen = Serving();
     ASSERT_NE(screen, nullptr);
     client::BattleServingSliderStar* bar = screen->GetSliderStar();
-    // Star 1: min(200, 600 - 80 - 300); star 2: min(400, 600 - 40 - 300).
-    EXPECT_EQ(bar->PosXList(), (std::vector<float>{200, 260, 600}));
+    // Stars 56 wide. Star 1: min(200, 600 - 112 - 300); star 2: min(400, 600 - 56 - 300).
+    EXPECT_EQ(bar->PosXList(), (std::vector<float>{188, 244, 600}));
     // The bar reaches a star exactly at its threshold.
-    EXPECT_FLOAT_EQ(bar->TransToSliderProgress(2.0f), 260.0f / 600.0f);
-    EXPECT_FLOAT_EQ(bar->TransToSliderProgress(2.5f), (260.0f + 170.0f) / 600.0f);
+    EXPECT_FLOAT_EQ(bar->TransToSliderProgress(2.0f), 244.0f / 600.0f);
+    EXPECT_FLOAT_EQ(bar->TransToSliderProgress(2.5f), (244.0f + 178.0f) / 600.0f);
 }
 
 TEST_F(BattleScreensTest, TheBalancePlaysTheStarEarnedThenCallsBack) {

@@ -167,10 +167,10 @@ TEST_F(StageMapViewTest, OpeningWithoutAStageShowsTheNewestOpenChapterAtItsFirst
     engine::GameObject* map = MiddleMap(view, 3);
     ASSERT_NE(map, nullptr);
     EXPECT_TRUE(Shown(map));
-    // Stage 31 (node 1) sits 200 above the bottom of a 2000 map in a 1480 window: centring it
-    // would lift the map's bottom above the window's, so the map stops at (2000 - 1480) / 2.
+    // Stage 31 (node 1) sits 200 above the bottom of a 2000 map in a 1460 window: centring it
+    // would lift the map's bottom above the window's, so the map stops at (2000 - 1460) / 2.
     engine::GameObject* scroll = Find(map, "Map");
-    EXPECT_FLOAT_EQ(scroll->transform()->localPosition().y, 260.0f);
+    EXPECT_FLOAT_EQ(scroll->transform()->localPosition().y, 270.0f);
     // Node 1 open, node 2 locked (31 not cleared), node 3 has no stage.
     EXPECT_TRUE(Shown(Find(map, "LevelNode1")));
     EXPECT_FALSE(Shown(Find(map, "LevelNode2")));
