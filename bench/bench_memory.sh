@@ -101,9 +101,11 @@ if [ "$walk" = 1 ] && [ -n "$walker" ]; then
   line="$(grep '^client: memory at its peak' "$out/client.txt" 2>/dev/null | tail -n 1)"
   # The groups are written each for a new install, and here play in turn in one client: a flow that
   # falls short on what an earlier group left still played up to its step, so the walk's end counts
-  # (status 1). A client gone before the end (3), or a walk that never started (2), measured a part.
+  # (status 1). A client gone before the end, or a walk that never started (2), measured a part.
   name="after the walk's flows"
-  if [ "$status" = 1 ]; then
+  if grep -q "the client did not last to the walk's end" "$out/bench_walk.txt"; then
+    line="unreached: the client did not last to the walk's end, so not every flow was measured"
+  elif [ "$status" = 1 ]; then
     name="after the walk's flows ($(grep -o '[0-9]* shortfalls' "$out/bench_walk.txt" | tail -n 1))"
   elif [ "$status" != 0 ]; then
     line="unreached: the walk did not run to its end (status $status), so not every flow was measured"

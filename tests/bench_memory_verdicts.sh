@@ -47,20 +47,21 @@ cat >"$work/walker" <<'EOF'
 while [ $# -gt 0 ]; do [ "$1" = --out ] && out="$2"; shift; done
 echo "client: memory at its peak 77.5 MB; textures held at most 9.5 MB (budget 512 MB)" >"$out/client.txt"
 [ "$WALK_STATUS" = 1 ] && echo "walk: failed: 4 shortfalls; 1045 steps, 169 views opened"
+[ "${WALK_GONE:-0}" = 1 ] && echo "walk: the client did not last to the walk's end"
 exit "$WALK_STATUS"
 EOF
 chmod +x "$work/walker"
-# walk status | bench status | the walk's line wanted
-while IFS='|' read -r walked want line; do
-  FAKE_LOBBY=1 WALK_STATUS=$walked timeout 120 bash "$bench" "$work/client" "$server" "$index" "$work/walker" "$package" \
+# walk status | its client gone before its end | bench status | the walk's line wanted
+while IFS='|' read -r walked gone want line; do
+  FAKE_LOBBY=1 WALK_STATUS=$walked WALK_GONE=$gone timeout 120 bash "$bench" "$work/client" "$server" "$index" "$work/walker" "$package" \
     "$tests" >"$work/out.txt" 2>&1
   rc=$?
   [ "$rc" = "$want" ] || fail "a walk that ends with status $walked: status $rc, want $want"
   grep -qE "^  after the walk's flows$line" "$work/out.txt" || fail "a walk that ends with status $walked: no line \"$line\""
 done <<'TABLE'
-0|0| +77.5 MB peak
-1|0| \(4 shortfalls\) +77.5 MB peak
-3|1| +no figure: the walk did not run to its end \(status 3\)
-2|1| +no figure: the walk did not run to its end \(status 2\)
+0|0|0| +77.5 MB peak
+1|0|0| \(4 shortfalls\) +77.5 MB peak
+1|1|1| +no figure: the client did not last to the walk's end
+2|0|1| +no figure: the walk did not run to its end \(status 2\)
 TABLE
 exit $status

@@ -603,20 +603,37 @@ void TalesBox(Session& s, const pb::PBTBookRewardREQ& r) {
     s.Send(ack);
 }
 
+// An event's exchange: the entry unlocked by the group's points, within its limit, its tokens paid;
+// the new count comes first (PBBonusRecordNOTIFY), then the rewards.
 void Exchange(Session& s, const pb::PBBonusMainREQ& r) {
     s.Key("activity_id", r.activity_id);
     s.Key("main_id", r.main_id);
     s.Key("bonus_id", r.bonus_id);
     s.Key("amount", r.amount);
-    if (r.amount == 0 || r.amount > 999) return s.Refuse("PBBonusMainACK", refusal::kNotAllowed);
+    const auto* group = s.tables().Find<tt::BONUS_MAIN_ARRAY>(r.main_id);
+    const auto* row = s.tables().Find<tt::BONUS_ARRAY>(r.bonus_id);
+    if (r.amount == 0 || r.amount > 999 || !group || !row ||
+        std::find(group->bonus_member.begin(), group->bonus_member.end(), r.bonus_id) == group->bonus_member.end())
+        return s.Refuse("PBBonusMainACK", refusal::kNotAllowed);
+    uint32_t& times = s.player().bonusExchanged[{r.activity_id, r.main_id, r.bonus_id}];
+    if (s.Held(category::kActivity, group->bonus_item_id) < row->bonus_amount || (row->limit_count != 0 && times + r.amount > row->limit_count))
+        return s.Refuse("PBBonusMainACK", refusal::kNotAllowed);
+    if (row->token_amount != 0 && !s.Pay(Goods{category::kActivity, group->token_item_id, row->token_amount * r.amount}))
+        return s.Refuse("PBBonusMainACK", refusal::kNotEnough);
+    times += r.amount;
+    pb::PBBonusRecordNOTIFY record;
+    record.activity_id = r.activity_id;
+    record.bonus = std::make_shared<pb::PBBonusRecord>();
+    record.bonus->main_id = r.main_id;
+    record.bonus->bonus_id = r.bonus_id;
+    record.bonus->amount = times;
+    s.Send(record);
     pb::PBBonusMainACK ack;
     ack.activity_id = r.activity_id;
     ack.main_id = r.main_id;
     ack.bonus_id = r.bonus_id;
     ack.amount = r.amount;
-    const auto* row = s.tables().Find<tt::BONUS_ARRAY>(r.bonus_id);
-    ack.items.push_back(row ? s.Give(Goods{row->bonus_type, row->bonus_parameter, row->amount * r.amount})
-                            : s.Give(Goods{category::kResource, resource::kCoin, 100 * r.amount}));
+    ack.items.push_back(s.Give(Goods{row->bonus_type, row->bonus_parameter, row->amount * r.amount}));
     s.Send(ack);
 }
 

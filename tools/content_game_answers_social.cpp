@@ -622,10 +622,13 @@ std::vector<Answer> SocialAnswers() {
         On<pb::PBRankRewardREQ>([](Session& s, const auto& r) {
             s.Key("id", r.id);
             SamplePlayer& p = s.player();
-            // Third place: the RANKING row whose range holds 3.
+            // Third place: the group's RANKING row whose range holds 3.
             const tt::RANKING* tier = nullptr;
+            const auto* group = s.tables().Find<tt::RANKING_GROUP_ARRAY>(r.id);
             for (const auto& row : s.tables().Rows<tt::RANKING_ARRAY>())
-                if (!row->range.empty() && row->range.front() <= 3 && (row->range.size() < 2 || row->range[1] == 0 || row->range[1] >= 3)) tier = row.get();
+                if (group && std::find(group->ranking_member.begin(), group->ranking_member.end(), row->id) != group->ranking_member.end() &&
+                    !row->range.empty() && row->range.front() <= 3 && (row->range.size() < 2 || row->range[1] == 0 || row->range[1] >= 3))
+                    tier = row.get();
             const uint32_t claimed = 1000 + r.id;  // the claims of rankings, beside the channel bonuses
             if (!tier || std::find(p.channelBonusesTaken.begin(), p.channelBonusesTaken.end(), claimed) != p.channelBonusesTaken.end())
                 return s.Refuse("PBRankRewardACK", refusal::kNotAllowed);

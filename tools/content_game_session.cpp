@@ -139,6 +139,13 @@ SamplePlayer::SamplePlayer() {
     role->spirit->type = category::kResource;
     role->spirit->id = resource::kSpirit;
     role->spirit->value = 50;
+    // The heroine's five attributes at levels of their own, each part way to the next (her page's
+    // chart stands uneven); her operating stays at level 1, on which the cafe's counts rest.
+    role->charmLevel = 3, role->charm = 120;
+    role->cookingLevel = 4, role->cooking = 250;
+    role->affinityLevel = 2, role->affinity = 60;
+    role->eloquenceLevel = 3, role->eloquence = 40;
+    role->operationLevel = 1, role->operation = 30;
     // A new player's portrait: the first avatar of the sample profiles (233: a profile's avatar) in
     // the golden frame.
     role->avatar = std::make_shared<pb::PBAvatar>();
@@ -160,7 +167,9 @@ SamplePlayer::SamplePlayer() {
     // the coffee beans the cabinet cooks with.
     bag = {Card(9001, 1001, 1, 1), Stack(9002, category::kFragment, 1001, 50), Card(9003, 1002, 1, 5),
            Stack(9004, category::kExperience, 1, 10), Stack(9005, category::kExperience, 2, 3),
-           Stack(9006, category::kItem, 25, 20)};
+           Stack(9006, category::kItem, 25, 20),
+           // The spring fair's points and tokens: enough for its first entries, not its last.
+           Stack(9008, category::kActivity, 5001, 30), Stack(9009, category::kActivity, 5002, 12)};
     historyCards = {1001, 1002};
 
     // Three text threads and a voice call of character 2, a thread and a voice call of character
@@ -604,6 +613,28 @@ std::shared_ptr<pb::PBItemDis> Session::Give(const Goods& goods) {
             Send(added);
             break;
         }
+        case category::kMakeUp: {
+            // A dress-up value is held once: the first comes into the bag, every one more (one held
+            // already, or the rest of a count) is converted into coins, and the player is told so.
+            const bool held = std::any_of(mPlayer.bag.begin(), mPlayer.bag.end(),
+                                          [&](const auto& item) { return item->itemType == goods.category && item->id == goods.id; });
+            const uint32_t extra = held ? goods.count : goods.count - 1;
+            if (!held) {
+                auto item = Stack(mPlayer.nextSid++, goods.category, goods.id, 1);
+                mPlayer.bag.push_back(item);
+                pb::PBItemAddNOTIFY added;
+                added.items.push_back(item);
+                Send(added);
+            }
+            given->num = held ? 0 : 1;
+            if (extra > 0) {
+                pb::PBMakeUpRecycleNOTIFY recycled;
+                recycled.makeUpIds.push_back(static_cast<int32_t>(goods.id));
+                recycled.items.push_back(Give(Goods{category::kResource, resource::kCoin, kMakeUpRecycleCoins * extra}));
+                Send(recycled);
+            }
+            break;
+        }
         default: {
             for (const auto& item : mPlayer.bag)
                 if (item->itemType == goods.category && item->id == goods.id) {
@@ -847,8 +878,10 @@ std::string Session::RunOrder(const std::string& order) {
             return "additem: the bag holds at most " + std::to_string(kMaxCards) + " cards, " + std::to_string(CardRoom()) +
                    " more fit";
         const uint32_t added = Give(Goods{numbers[0], numbers[1], numbers[2]})->num;
+        const std::string shortBy = numbers[0] == category::kMakeUp ? " (a dress-up value is held once: the rest went for coins)"
+                                                                    : " (a count is held at most at " + std::to_string(kMaxHeld) + ")";
         return "added " + std::to_string(added) + " of " + std::to_string(numbers[0]) + " " + std::to_string(numbers[1]) +
-               (added < numbers[2] ? " (a count is held at most at " + std::to_string(kMaxHeld) + ")" : "");
+               (added < numbers[2] ? shortBy : "");
     }
     if (command == "level") {
         if (auto wrong = needs(1, "level <level>"); !wrong.empty()) return wrong;

@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -51,6 +52,8 @@ constexpr uint32_t kCall = 52;
 constexpr uint32_t kThread = 55;
 constexpr uint32_t kFragment = 71;
 constexpr uint32_t kItem = 74;
+constexpr uint32_t kActivity = 205;  // an event's points and tokens
+constexpr uint32_t kMakeUp = 311;    // a dress-up value, held once
 }  // namespace category
 
 // The resources (category 6) by id.
@@ -82,6 +85,8 @@ constexpr uint32_t kMaxHeld = 999999999;
 constexpr uint32_t kMaxCards = 5000;
 // Cards added at once go out in pushes of at most this many, each well within a frame.
 constexpr uint32_t kCardsPerPush = 1000;
+// The coins a dress-up value brings that the player holds already.
+constexpr uint32_t kMakeUpRecycleCoins = 50;
 
 // The sample tables that the client reads, from a templates folder: each file read once, when an
 // answer first asks for it. A missing or unreadable file is an empty table.
@@ -195,6 +200,8 @@ struct SamplePlayer {
     std::vector<bool> dinnerTaken{false, false};
     std::vector<std::string> giftCodesUsed;
     std::vector<uint32_t> channelBonusesTaken;
+    // The events' exchanges done: (activity, group, entry) to the times.
+    std::map<std::tuple<uint32_t, uint32_t, uint32_t>, uint32_t> bonusExchanged;
 };
 
 class Session;

@@ -701,6 +701,28 @@ TEST_F(DrawAuditTest, APictureWhollyCoveredIsNamedAndAPlainBoxIsNotAPicture) {
     EXPECT_EQ(Only(r), "Icon: covered: covered by View/Panel (drawn after it)");
 }
 
+// A pop-up over a picture may leave only its rim, which its own frame covers: that is the pop-up's
+// to show. A cover from beyond the picture's outline still hides it, pop-up or none.
+TEST_F(DrawAuditTest, WhatAPopUpLeavesOfAPictureUnderItsOwnFrameIsNotCovered) {
+    GameObject* lobby = Box(canvas, "Lobby", {640, 360}, {1280, 720}, false);
+    auto* icon = Cover(lobby, "Icon", {640, 360}, {200, 200});
+    icon->SetSprite(Picture(20, 20, false));
+    icon->SetColor(Color{1, 1, 1, 1});
+    auto* frame = Cover(lobby, "Frame", {640, 360}, {200, 200});
+    frame->SetSprite(Picture(20, 20, true));
+    frame->SetColor(Color{1, 1, 1, 1});
+    GameObject* popup = Box(canvas, "Popup", {640, 360}, {400, 400}, false);
+    Cover(popup, "Panel", {640, 360}, {170, 170})->SetColor(Color{1, 0.98f, 0.94f, 1});
+    Frames(1);
+    EXPECT_EQ(Only(DrawAudit::Check({lobby, popup})), "");
+    // A box of the lobby's own, drawn after the icon and reaching past its outline, over its rim.
+    Cover(lobby, "Banner", {640, 360}, {260, 260});
+    Frames(1);
+    const DrawAudit::Report r = DrawAudit::Check({lobby, popup});
+    ASSERT_FALSE(r.faults.empty());
+    EXPECT_EQ(r.faults[0].path + ": " + r.faults[0].detail, "View/Lobby/Icon: covered by View/Lobby/Banner (drawn after it)");
+}
+
 TEST_F(DrawAuditTest, ALaterCameraThatClearsItsViewHidesWhatCameBefore) {
     Label(canvas, "Lobby", {640, 360}, "Lobby button");
     GameObject* eye = GameObject::Create("MapCamera");

@@ -422,6 +422,19 @@ TEST_F(ContentGameAnswers, GmOrdersChangeThePlayerAndAnUnknownOneIsNamed) {
     EXPECT_EQ(card->items[0]->itemCard->level, 1u);
     EXPECT_EQ(pushes[1].name, "PBHistoryCardsNOTIFY");
 
+    // A dress-up value is held once: the first comes into the bag, one more goes for coins, and
+    // the player is told which value was converted into what.
+    EXPECT_EQ(Order("additem 311 5001 1", &pushes), "added 1 of 311 5001");
+    ASSERT_EQ(pushes.size(), 1u);
+    EXPECT_EQ(pushes[0].name, "PBItemAddNOTIFY");
+    EXPECT_EQ(Order("additem 311 5001 2", &pushes), "added 0 of 311 5001 (a dress-up value is held once: the rest went for coins)");
+    std::shared_ptr<pb::PBMakeUpRecycleNOTIFY> recycled;
+    for (const Received& r : pushes)
+        if (r.name == "PBMakeUpRecycleNOTIFY") recycled = r.As<pb::PBMakeUpRecycleNOTIFY>();
+    ASSERT_TRUE(recycled && recycled->items.size() == 1);
+    EXPECT_EQ(recycled->makeUpIds, std::vector<int32_t>{5001});
+    EXPECT_EQ(std::make_tuple(recycled->items[0]->category, recycled->items[0]->id, recycled->items[0]->num), std::make_tuple(6u, 4u, 100u));
+
     EXPECT_EQ(Order("level 4", &pushes), "level 4");
     ASSERT_EQ(pushes.size(), 1u);
     EXPECT_EQ(pushes[0].As<pb::PBPlayerLevelNOTIFY>()->level, 4u);
@@ -990,17 +1003,55 @@ TEST_F(ContentGameAnswers, TasksScoreGoalsAndTalesAreClaimedOnce) {
         ASSERT_TRUE(boxed);
         EXPECT_EQ(boxed->ret, 1u) << place.x << "," << place.y;
     }
-    // An activity exchange gives its BONUS row's reward as often as asked.
-    pb::PBBonusMainREQ exchange;
-    exchange.activity_id = 1;
-    exchange.main_id = 2;
-    exchange.bonus_id = 3;
-    exchange.amount = 2;
-    auto exchanged = Ask<pb::PBBonusMainACK>(exchange);
-    ASSERT_TRUE(exchanged && exchanged->items.size() == 1);
-    EXPECT_EQ(std::make_tuple(exchanged->activity_id, exchanged->main_id, exchanged->bonus_id, exchanged->amount),
-              std::make_tuple(1u, 2u, 3u, 2u));
-    EXPECT_EQ(exchanged->items[0]->num, 200u);
+}
+
+// An event's exchange is open once the group's points reach the entry's, pays its tokens, keeps to
+// its limit, and tells the new count before the rewards. The sample player holds 30 fair points
+// and 12 tokens; entry 1 (group 1: 10 points, no tokens, limit 1), entry 2 (group 2: 20 points,
+// 5 tokens, limit 10), entry 3 (group 2: 50 points).
+TEST_F(ContentGameAnswers, AnEventExchangeNeedsItsPointsPaysItsTokensAndKeepsItsLimit) {
+    struct Case {
+        const char* what;
+        uint32_t group, entry, amount;
+        bool granted;
+        uint32_t count;   // the entry's count told, when granted
+        uint32_t reward;  // stamina given
+        uint32_t tokens;  // tokens left after, when paid (0: untouched)
+    } cases[] = {
+        {"entry 3 asks for more points than the player holds", 2, 3, 1, false, 0, 0, 0},
+        {"two of entry 2, ten tokens", 2, 2, 2, true, 2, 200, 2},
+        {"a third: two tokens left do not pay five", 2, 2, 1, false, 0, 0, 0},
+        {"entry 1, points only", 1, 1, 1, true, 1, 100, 0},
+        {"entry 1 again, past its limit", 1, 1, 1, false, 0, 0, 0},
+        {"an entry of another group", 1, 2, 1, false, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pb::PBBonusMainREQ exchange;
+        exchange.activity_id = 2;
+        exchange.main_id = c.group;
+        exchange.bonus_id = c.entry;
+        exchange.amount = c.amount;
+        std::vector<Received> pushes;
+        auto granted = Ask<pb::PBBonusMainACK>(exchange, &pushes);
+        ASSERT_EQ(granted != nullptr, c.granted);
+        if (!granted) continue;
+        ASSERT_EQ(granted->items.size(), 1u);
+        EXPECT_EQ(std::make_tuple(granted->items[0]->category, granted->items[0]->id, granted->items[0]->num), std::make_tuple(6u, 1u, c.reward));
+        std::shared_ptr<pb::PBBonusRecordNOTIFY> record;
+        std::shared_ptr<pb::PBItemModifyNOTIFY> tokens;
+        for (const Received& r : pushes) {
+            if (r.name == "PBBonusRecordNOTIFY") record = r.As<pb::PBBonusRecordNOTIFY>();
+            if (r.name == "PBItemModifyNOTIFY") tokens = r.As<pb::PBItemModifyNOTIFY>();
+        }
+        ASSERT_TRUE(record && record->bonus);
+        EXPECT_EQ(std::make_tuple(record->activity_id, record->bonus->main_id, record->bonus->bonus_id, record->bonus->amount),
+                  std::make_tuple(2u, c.group, c.entry, c.count));
+        if (c.tokens != 0) {
+            ASSERT_TRUE(tokens && tokens->items.size() == 1);
+            EXPECT_EQ(std::make_tuple(tokens->items[0]->id, tokens->items[0]->num), std::make_tuple(5002u, c.tokens));
+        }
+    }
 }
 
 TEST_F(ContentGameAnswers, SignInGiftBagAndFundsFollowTheirRows) {

@@ -62,14 +62,14 @@ protected:
                                 {.id = 39, .name = "UILuaDialog", .property = 1, .sortBase = 300, .type = 4, .asset = 520});
         std::string json = SampleTemplate();
         ASSERT_FALSE(json.empty()) << "QVN_SOURCE_DIR is not set";
-        // A close area in the lower left corner, away from the text and the button.
-        const std::string children = R"("children": [)";
-        const size_t at = json.find(children);
+        // A close area in the lower left corner, away from the text and the buttons, over the
+        // page (the root's children, the template's last list, end with it).
+        const size_t at = json.rfind(']');
         ASSERT_NE(at, std::string::npos);
-        json.insert(at + children.size(), R"(
+        json.insert(at, R"(,
     {"name": "tap_to_close_0", "layer": "UI",
      "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "anchoredPosition": [60, 60], "sizeDelta": [100, 100]},
-     "components": [{"type": "Image", "fields": {"raycastTarget": true}}]},)");
+     "components": [{"type": "Image", "fields": {"raycastTarget": true}}]})");
         mViews->Template(520, "UILuaDialog", json);
         // A script call's total is real time: on a loaded machine a sanitized view lookup can be
         // descheduled past the half second a call may take, which is not what these cases test.

@@ -8,6 +8,10 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
     static const std::vector<std::pair<uint32_t, std::string>> labels = {
         // The stages' entry, quick finish and results.
         {70900, "Stage cleared!"},
+        // The points shop's title; a notice's hint that a tap goes on.
+        {70960, "Points shop"}, {70961, "Tap anywhere to go on"},
+        // The naming dialog's title and its random name.
+        {70962, "Her name"}, {70963, "Random"},
         // The phone, the friends and the rankings: the answered call's status.
         {70850, "In call"}, {70851, "Rankings"}, {70852, "Forward"}, {70853, "Voice message"}, {70854, "Share"}, {70855, "Your post"}, {70856, "Album pictures"},
         // The companion album's progress captions.

@@ -230,8 +230,9 @@ std::vector<SamplePicture> MakePictureTable() {
         {"ui/stagemap/stage_effect.png", 150, 150, 0xF2C14EFF, TableShape::Frame, "", 0x303030FF},
     };
     for (const SamplePicture& p : more) t.push_back(p);
-    // The help buttons' face and the story's prompt to go on.
-    add("ui/common/button_help.png", 70, 70, 0x6FB7E8FF, TableShape::Circle, "?", 0xFFFFFFFF, 0x2B211CFF);
+    // The help buttons' face (a light one for a dark bar) and the story's prompt to go on.
+    add("ui/common/button_help.png", 70, 70, 0x6F5A9AFF, TableShape::Circle, "?", 0xFFFFFFFF);
+    add("ui/common/button_help_light.png", 70, 70, 0xFFF8EEFF, TableShape::Circle, "?", 0x6F5A9AFF);
     add("ui/common/story_next.png", 40, 40, 0x00000000, TableShape::Flat, "\u25BC", 0xFFFFFFE0);
     // The card page's lock button, open and closed.
     add("ui/cards/lock_open.png", 60, 60, 0xD8D8D8FF, TableShape::Circle, "\u25CB", 0x505050FF);
@@ -342,6 +343,7 @@ std::vector<SamplePicture> MakePictureTable() {
     // The activity screen's banners (uievent_main): the spring fair and its rewards.
     add("ui/activity/banner_fair.png", 600, 200, 0xF08A5DFF, TableShape::Rounded, "Spring fair", 0xFFFFFFFF);
     add("ui/activity/banner_rewards.png", 600, 200, 0x6F9663FF, TableShape::Rounded, "Fair rewards", 0xFFFFFFFF);
+    add("ui/activity/banner_tea.png", 600, 200, 0xC9765AFF, TableShape::Rounded, "Tea party", 0xFFFFFFFF);
     // The gift bag's title (uigiftbag_a's TitleBg, the group's title picture).
     add("ui/giftbag/title_gift.png", 600, 120, 0xD36A44FF, TableShape::Rounded, "Time-limited gifts", 0xFFFFFFFF);
     // The dress-up's two values: cherry lips and auburn hair.

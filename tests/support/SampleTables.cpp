@@ -61,6 +61,12 @@ void AddOrderDressUpAndHeroineRows(TableFixture& tables) {
     tables.Text(1090, "Familiarity with {0}");
     // The dress-up's bubble once a look is saved.
     tables.Text(153, "Your look is saved");
+    // Its questions: leaving a look not saved, a step left half done, an outing's look to keep;
+    // the bubble of a step given up for another; the recording's first question and its box.
+    tables.Text(145, "Leave without saving her new look?");
+    tables.Text(350, "The last step was undone");
+    tables.Text(394, "Go out with this look?");
+    tables.Text(657, "Record the mirror for a few seconds?").Text(658, "Do not ask again");
 }
 
 }  // namespace
@@ -348,9 +354,10 @@ void WriteSampleTablesInto(const std::string& folder) {
             auto& row = tables.Table(attributeTables[t]).AddRow({{3, level}, {4, 100u * level}, {6, 3000u + 10u * t + level}});
             if (t == 1) row.UInt32(5, 10u * level).UInt32(7, 20u * level);  // operate points and the food cabinet's capacity
         }
-    tables.Table("global.bytes").AddRow({{2, 64u}, {3, 140u}});
+    // The chart's parts stand in its 420-high box from 30 up: 360 at the top level, 40 at none.
+    tables.Table("global.bytes").AddRow({{2, 64u}, {3, 360u}});
     tables.Table("global.bytes").AddRow({{2, 72u}, {3, 1u}});
-    tables.Table("global.bytes").AddRow({{2, 73u}, {3, 20u}});
+    tables.Table("global.bytes").AddRow({{2, 73u}, {3, 40u}});
     // Result codes: id 2, code 3, kind 4 (0 box, 1 box and restart, 2 tip), text 5.
     tables.Table("error_code.bytes").AddRow({{2, 1u}, {3, 2u}, {4, 1u}, {5, 701u}});
     tables.Table("error_code.bytes").AddRow({{2, 2u}, {3, 11u}, {4, 2u}, {5, 700u}});
@@ -811,11 +818,13 @@ void WriteSampleTablesInto(const std::string& folder) {
     // Friends, chat and mail: the friend limit of the first levels (PLAYERLV id 2, friends_max 5),
     // the chat's error codes (banned 268, the other's list full 323), its new-message sound and the
     // views that keep it quiet (none), one mail (MAIL id 2, title 3, text 4) and their texts.
-    // Their stamina cap is 100, their spirit cap 100 (max_essence 8).
+    // Their stamina cap is 100 at level 1 and 20 more a level after, their spirit cap (max_essence 8)
+    // 100 and 10 more a level (what the level-up notice compares).
     // Each level needs a hundred experience more than the one before (exp 4) to the next.
     for (uint32_t level = 1; level <= 3; ++level)
         tables.Table("playerlv.bytes")
-            .AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 15u + 5u * level}, {6, 100u}, {8, 100u}, {15, 3u}, {16, 2u}});
+            .AddRow({{2, level}, {3, level}, {4, 100u * level}, {5, 15u + 5u * level}, {6, 80u + 20u * level}, {8, 90u + 10u * level},
+                     {15, 3u}, {16, 2u}});
     tables.Table("error_code.bytes").AddRow({{2, 3u}, {3, 268u}, {4, 2u}, {5, 1203u}});
     tables.Table("error_code.bytes").AddRow({{2, 4u}, {3, 323u}, {5, 1204u}});
     tables.Table("sound.bytes").AddRow({{2, 22u}, {3, 20002u}});
@@ -993,16 +1002,34 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("activity.bytes")
         .AddRow({{2, 2u}, {3, 8170u}, {4, 1u}, {5, 1u}, {6, 8171u}, {7, 19868u}, {8, 18173u}, {9, 8172u}, {12, 1u}, {13, 1u}, {14, 1u},
                  {15, UInt32s{1, 2}},
-                 {20, std::string("19,0;1000,0")}, {21, 8173u}});
+                 {20, std::string("19,0;20,2;1000,0")}, {21, 8173u}});
     tables.Text(8170, "Events").Text(8171, "Spring fair").Text(8172, "Cook, serve and collect fair points all week.");
-    tables.Text(8173, "Points shop;All events");
+    tables.Text(8173, "Points shop;Leaderboard;All events");
+    // The fair's leaderboard (its link of type 20 asks for ranking group 2, an activity's: type 3
+    // is 1) with three reward tiers (RANKING 4 to 6: range 3, shown rewards 7 to 9).
+    tables.Table("ranking_group.bytes").AddRow({{2, 2u}, {3, 1u}, {7, 3u}, {8, 100u}, {13, UInt32s{4, 5, 6}}});
+    tables.Table("ranking.bytes").AddRow({{2, 4u}, {3, UInt32s{1}}, {4, UInt32s{6, 205}}, {5, UInt32s{4, 5002}}, {6, UInt32s{500, 20}},
+                                          {7, UInt32s{6, 205}}, {8, UInt32s{4, 5002}}, {9, UInt32s{500, 20}}});
+    tables.Table("ranking.bytes").AddRow({{2, 5u}, {3, UInt32s{2, 5}}, {4, UInt32s{6, 205}}, {5, UInt32s{4, 5002}}, {6, UInt32s{300, 10}},
+                                          {7, UInt32s{6, 205}}, {8, UInt32s{4, 5002}}, {9, UInt32s{300, 10}}});
+    tables.Table("ranking.bytes").AddRow({{2, 6u}, {3, UInt32s{6, 0}}, {4, UInt32s{6}}, {5, UInt32s{4}}, {6, UInt32s{100}},
+                                          {7, UInt32s{6}}, {8, UInt32s{4}}, {9, UInt32s{100}}});
+    // A second event on the first tab, after the fair (order 0), the tea party, whose page a script
+    // builds (ACTIVITY: id 2, tab name 3, tab 4, title 6, banner 7, timers 12 to 14, script page
+    // 18 = 2, its script 22).
+    tables.Table("activity.bytes")
+        .AddRow({{2, 3u}, {3, 8170u}, {4, 1u}, {6, 38005u}, {7, 38051u}, {12, 1u}, {13, 1u}, {14, 1u}, {18, 2u},
+                 {22, std::string("EventTeaParty")}});
+    tables.Text(38005, "Tea party");
     // GLOBAL 95: the link types an activity page offers only in the activity's main period.
     tables.Table("global.bytes").AddRow({{2, 95u}, {5, UInt32s{1000}}});
-    tables.Table("bonus_main.bytes").AddRow({{2, 1u}, {3, 1220u}, {4, 1u}, {6, 5001u}, {8, UInt32s{1}}});
+    tables.Table("bonus_main.bytes").AddRow({{2, 1u}, {3, 1220u}, {4, 1u}, {6, 5001u}, {8, UInt32s{1, 4}}});
     tables.Table("bonus_main.bytes").AddRow({{2, 2u}, {3, 1221u}, {4, 1u}, {5, 1u}, {6, 5001u}, {7, 5002u}, {8, UInt32s{2, 3}}});
     tables.Table("bonus.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 1u}});
     tables.Table("bonus.bytes").AddRow({{2, 2u}, {3, 1u}, {4, 20u}, {5, 5u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 10u}, {10, 1u}});
     tables.Table("bonus.bytes").AddRow({{2, 3u}, {3, 2u}, {4, 50u}, {5, 10u}, {6, 6u}, {7, 1u}, {8, 100u}, {9, 3u}, {10, 2u}});
+    // The points rewards' second entry, 200 coins at 40 points: locked for a player of 30.
+    tables.Table("bonus.bytes").AddRow({{2, 4u}, {3, 2u}, {4, 40u}, {6, 6u}, {7, 4u}, {8, 200u}, {9, 1u}});
     // The shop's points and token bars (BAR: id 2, item type 3, item id 4).
     tables.Table("bar.bytes").AddRow({{2, 3811u}, {3, 205u}, {4, 5001u}});
     tables.Table("bar.bytes").AddRow({{2, 3812u}, {3, 205u}, {4, 5002u}});
@@ -1085,7 +1112,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 2903u}, {3, "uiweibo_concern"}, {5, 100u}, {6, 2u}, {7, 3u}, {8, 12903u}, {9, 12903u}});
     tables.Text(392, "Your post earned {0} popularity!").Text(322, "Only letters and digits, please");
     tables.Text(318, "That name cannot be used").Text(292, "At most {0} characters");
-    tables.Text(298, "is the cafe's new name for you.").Text(299, "Change it?");
+    // The rename's question after the new name, and what the name already held gives.
+    tables.Text(298, "will be the heroine's new name.").Text(299, "Rename her for this price?");
+    tables.Text(321, "That is her name already");
     tables.Table("global.bytes").AddRow({{2, 67u}, {3, 12u}});
     // Fans per card of quality 2 to 5, per post sent and per stage completed.
     const float blogFanWeights[] = {1.0f, 2.0f, 5.0f, 10.0f, 3.0f, 0.5f};
@@ -1139,12 +1168,14 @@ void WriteSampleTablesInto(const std::string& folder) {
                                     "Lips",  "Hair",   "Dye",    "Necklace", "Earrings"};
         for (uint32_t c = 0; c < 10; ++c) {
             tables.Table("makeuppart.bytes").AddRow({{2, c + 1}, {3, 35001u + c}, {4, 378u}});
+            // The lips' default puts back the lip texture a lip colour tints (its origin, below).
             tables.Table("makeupdefault.bytes")
-                .AddRow({{2, c + 1}, {3, 35021u}, {4, 378u}, {5, c + 1}, {6, 1u}, {9, "001"}, {10, UInt32s{1}}, {11, UInt32s{1}}});
+                .AddRow({{2, c + 1}, {3, 35021u}, {4, 378u}, {5, c + 1}, {6, 1u}, {8, c == 5 ? 1u : 0u}, {9, "001"},
+                         {10, UInt32s{1}}, {11, UInt32s{1}}});
             tables.Text(35001u + c, categories[c]);
         }
         tables.Text(35021, "None");
-        tables.Table("makeup.bytes").AddRow({{2, 5001u}, {3, 35031u}, {4, 19866u}, {5, 6u}, {6, 3u}, {7, 1u}, {9, "001"},
+        tables.Table("makeup.bytes").AddRow({{2, 5001u}, {3, 35031u}, {4, 19866u}, {5, 6u}, {6, 3u}, {7, 2u}, {8, 1u}, {9, "-6;50;-20"},
                                              {10, UInt32s{1, 2}}, {11, UInt32s{5, 3}}, {17, 35033u}});
         tables.Table("makeup.bytes").AddRow({{2, 5002u}, {3, 35032u}, {4, 19867u}, {5, 7u}, {6, 4u}, {7, 2u}, {9, "40;10;0;40;10;0"},
                                              {10, UInt32s{3}}, {11, UInt32s{4}}, {17, 35034u}});
@@ -1157,11 +1188,12 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Text(35041, "Sweet").Text(35042, "Elegant").Text(35043, "Lively");
         tables.Table("global.bytes").AddRow({{2, 172u}, {5, UInt32s{0, 1, 2, 3, 4, 5}}});
     }
-    // The dress-up view over the lobby; the camera sizes and model heights of its panel (GLOBAL 91
-    // and 92) and of the necklace close-up (125 and 126); its steps' seconds (33 to 37).
+    // The dress-up view over the lobby; the model heights and camera sizes of its panel (GLOBAL 91
+    // and 92: her face in the middle) and of the necklace close-up (125 and 126: her neck); its
+    // steps' seconds (33 to 37).
     tables.Table("uiconfig.bytes").AddRow({{2, 3501u}, {3, "ui_exskin"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 13501u}, {9, 13501u}});
     for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{
-             {91, -1.0f}, {92, 4.0f}, {125, -2.5f}, {126, 2.0f}, {33, 1.5f}, {34, 1.5f}, {35, 1.5f}, {36, 1.5f}, {37, 2.0f}})
+             {91, -1.1f}, {92, 4.0f}, {125, 1.3f}, {126, 2.5f}, {33, 1.5f}, {34, 1.5f}, {35, 1.5f}, {36, 1.5f}, {37, 2.0f}})
         tables.Table("global.bytes").AddRow({{2, id}, {4, value}});
     // The dress-up's label filter and recycle notice.
     tables.Table("uiconfig.bytes").AddRow({{2, 3502u}, {3, "ui_exskin_filter"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13502u}, {9, 13502u}});
@@ -1530,11 +1562,13 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("market.bytes").AddRow({{1, 30u}, {2, 1u}, {3, 37043u}, {4, 37044u}, {5, 10u}, {6, 12u}, {9, 201u}, {10, 71515u}, {11, 19204u}});
     tables.Text(37041, "Morning tune").Text(37042, "Furniture").Text(37043, "Coffee beans").Text(37044, "A sack of the house blend.");
     // The dress-up's make-up looks: the origin of a lip look (MAKEUPORIGIN: id 2, kind 3, param
-    // 4), a style picture (MAKEUPSTYLE: id 2, icon 3) and the talking heroine's textures
-    // (MAKEUPTALK: id 2, textures 3).
-    tables.Table("makeuporigin.bytes").AddRow({{2, 1u}, {3, 6u}, {4, "001"}});
+    // 4, the heroine's lip texture 5 from corner 6 to corner 7, no right-hand area 9), a style
+    // picture (MAKEUPSTYLE: id 2, icon 3) and the talking heroine's textures (MAKEUPTALK: id 2,
+    // textures 3; her lips for the lip colour, 6).
+    tables.Table("makeuporigin.bytes").AddRow({{2, 1u}, {3, 6u}, {4, "001"}, {5, 11u}, {6, "0;0"}, {7, "127;127"}, {9, "0"}});
     tables.Table("makeupstyle.bytes").AddRow({{2, 1u}, {3, 378u}});
     tables.Table("makeuptalk.bytes").AddRow({{2, 1u}, {3, UInt32s{0}}});
+    tables.Table("makeuptalk.bytes").AddRow({{2, 6u}, {3, UInt32s{11}}});
     // A local notice at lunch time (PUSHMESSAGE: id 2, title 3, text 4, time 5, limits 7 and 8).
     tables.Table("pushmessage.bytes").AddRow({{2, 1u}, {3, 37051u}, {4, 37052u}, {5, "12:00:00"}, {7, 0u}});
     tables.Text(37051, "Lunch rush").Text(37052, "The guests are waiting at the cafe!");
@@ -1568,10 +1602,14 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Text(37070, "The start").Text(37071, "A regular").Text(37072, "A friend of the house");
     tables.Text(71516, "A gift, once, at this level");
     // The talking heroine (asset 2844) and the full one (118), framed for the views (LIVE2D: id 2,
-    // asset 3, mouth 4, whole 5 to 7, half 8 to 10, head 11 to 13), with the two arms that take turns (17).
+    // asset 3, mouth 4, then x, y and scale of the whole figure 5 to 7, of her half 8 to 10, of her
+    // head 11 to 13 and of the date's choice 14 to 16), with the two arms that take turns (17). Her
+    // canvas is 800 x 1000 with her face's middle at 300 down: at scale 4.5 her head and shoulders
+    // fill the 10 units a holder's camera sees, at 6 her head.
     for (uint32_t asset : {118u, 2844u})
-        tables.Table("live2d.bytes").AddRow({{2, asset}, {3, asset}, {4, 1.0f}, {5, 0.0f}, {6, 0.0f}, {7, 1.0f}, {8, 0.0f}, {9, -0.3f},
-                                             {10, 1.4f}, {11, 0.0f}, {12, -0.8f}, {13, 2.0f}, {17, Strings{"PARTS_01_ARM_001", "PARTS_01_ARM_002"}}});
+        tables.Table("live2d.bytes").AddRow({{2, asset}, {3, asset}, {4, 1.0f}, {5, 0.0f}, {6, 0.9f}, {7, 3.6f}, {8, 0.0f}, {9, -1.2f},
+                                             {10, 4.5f}, {11, 0.0f}, {12, -1.5f}, {13, 6.0f}, {14, 0.0f}, {15, -1.2f}, {16, 5.0f},
+                                             {17, Strings{"PARTS_01_ARM_001", "PARTS_01_ARM_002"}}});
     // One localize file: id 1, text 2.
     tables.Table("ui_localize.bytes").AddRow({{1, 1000u}, {2, "Welcome to the cafe, {player}!"}});
     AddSampleServerRows(tables);

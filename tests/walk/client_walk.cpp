@@ -24,8 +24,9 @@
 // walk takes a picture of the screen
 // ("snapshot FILE") unless it took one of that same screen before.
 // A failure whose line holds a pattern of the gap list is a known gap: logged with its missing
-// piece, not failed. The exit status: 0 passed, 1 failed, 2 could not start, 3 failed with the
-// client gone (or never in the lobby) before the walk's end. Everything
+// piece, not failed. The exit status: 0 passed, 1 failed (with the line "the client did not last
+// to the walk's end" where the client was gone, or never in the lobby, before it), 2 could not
+// start. Everything
 // goes to DIR: the client's and the server's output, the pictures of the views (snapshots/), and
 // the walk's own log, which lists every view opened and every request the server answered.
 //
@@ -1415,10 +1416,7 @@ int Walk::Run() {
     WriteReached();
     int code = 1;
     Verdict(code);
-    if (code != 0 && !lasted) {
-        Log("the client did not last to the walk's end");
-        code = 3;
-    }
+    if (code != 0 && !lasted) Log("the client did not last to the walk's end");
     return code;
 }
 

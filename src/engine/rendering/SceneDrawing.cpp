@@ -64,13 +64,64 @@ Color NameColour(const std::string& name) {
     return {r + m, g + m, b + m, 1};
 }
 
-// One thing to draw: a shaded face or a picture, at its depth.
+// A mesh on the screen: its points projected.
+struct FlatMesh {
+    std::vector<Vector2> points;
+    const SceneDrawing::Mesh* mesh = nullptr;
+};
+
+// One thing to draw: a shaded face, a picture or a picture's meshes, at its depth.
 struct Flat {
     float depth = 0;
     Vector2 points[4];
     Color color;
     std::shared_ptr<Texture> texture;  // pictures
+    bool meshed = false;                // a picture of meshes
+    std::vector<FlatMesh> meshes;
 };
+
+bool ProjectMesh(const Camera& camera, const SceneDrawing::Mesh& mesh, FlatMesh& out) {
+    out.mesh = &mesh;
+    out.points.reserve(mesh.points.size());
+    for (const Vector3& p : mesh.points) {
+        const Vector3 s = camera.WorldToScreenPoint(p);
+        if (s.z < camera.nearClipPlane()) return false;
+        out.points.push_back({s.x, s.y});
+    }
+    return true;
+}
+
+void DrawMeshes(const std::vector<FlatMesh>& meshes, Painter& painter) {
+    // Neighbouring meshes often share their texture and tint: the painter takes it once.
+    const Texture* current = nullptr;
+    Color currentTint;
+    for (const FlatMesh& fm : meshes) {
+        const SceneDrawing::Mesh& m = *fm.mesh;
+        if (!m.texture || m.tint.a <= 0) continue;
+        if (m.texture.get() != current || !(m.tint == currentTint)) {
+            ScreenDrawing::TexelView texels;
+            if (!ScreenDrawing::Texels(m.texture, texels)) continue;
+            painter.SetTexture(texels.pixels, texels.width, texels.height, m.tint, 0,
+                               m.texture->filterMode() == FilterMode::Point);
+            current = m.texture.get();
+            currentTint = m.tint;
+        }
+        for (size_t t = 0; t + 2 < m.triangles.size(); t += 3) {
+            Vector2 points[3], uvs[3];
+            bool inside = true;
+            for (int k = 0; k < 3; ++k) {
+                const size_t i = m.triangles[t + static_cast<size_t>(k)];
+                if (i >= fm.points.size() || i >= m.uvs.size()) {
+                    inside = false;
+                    break;
+                }
+                points[k] = fm.points[i];
+                uvs[k] = m.uvs[i];
+            }
+            if (inside) painter.DrawTexturedTriangle(points, uvs);
+        }
+    }
+}
 
 // Projects four world corners; false when one is not in front of the near plane.
 bool SceneProject(const Camera& camera, const Vector3 (&world)[4], Flat& out) {
@@ -171,10 +222,19 @@ void SceneDrawing::Draw(const Camera& camera, Painter& painter) {
         if (!SceneProject(camera, p.corners, f)) continue;
         f.color = p.tint;
         f.texture = p.texture;
-        flats.push_back(f);
+        f.meshed = !p.meshes.empty();
+        for (const Mesh& mesh : p.meshes) {
+            FlatMesh fm;
+            if (ProjectMesh(camera, mesh, fm)) f.meshes.push_back(std::move(fm));
+        }
+        flats.push_back(std::move(f));
     }
     std::stable_sort(flats.begin(), flats.end(), [](const Flat& a, const Flat& b) { return a.depth > b.depth; });
     for (const Flat& f : flats) {
+        if (f.meshed) {
+            DrawMeshes(f.meshes, painter);
+            continue;
+        }
         ScreenDrawing::TexelView texels;
         if (!f.texture || !ScreenDrawing::Texels(f.texture, texels)) {
             painter.FillTriangle(f.points[0], f.points[1], f.points[2], f.color);

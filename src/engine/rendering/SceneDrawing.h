@@ -4,9 +4,10 @@
 // an active object of a layer the camera sees is drawn as the box of its bounds, flat-shaded (a
 // fixed light from above, to the left and in front), in its material's "_Color" or, without one,
 // a colour of its object's name; code that draws by itself (a 2D character model) hands in flat
-// textured pictures. Faces and pictures are drawn farthest first (painter's order by their
+// textured pictures, or meshes of textured triangles. Faces and pictures are drawn farthest first (painter's order by their
 // centre's depth); faces turned away from the camera, and those with a corner not in front of its
 // near plane, are left out. Particle systems and lines are not drawn.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,13 +23,26 @@ class Texture;
 
 class SceneDrawing {
 public:
+    // Textured triangles in world space: points, one texture coordinate per point ((0, 0) the
+    // texture's lower left), index triples, the texture (none: nothing is drawn) and a tint whose
+    // alpha is the mesh's opacity.
+    struct Mesh {
+        std::vector<Vector3> points;
+        std::vector<Vector2> uvs;
+        std::vector<uint16_t> triangles;
+        std::shared_ptr<Texture> texture;
+        Color tint = Color::white();
+    };
     // A flat picture in world space: corners lower left, upper left, upper right, lower right, the
-    // texture across them (none: the tint alone), on a layer cameras see or not.
+    // texture across them (none: the tint alone), on a layer cameras see or not. With meshes, the
+    // picture is those meshes, drawn in their order, and the corners only give its depth and its
+    // place before the near plane.
     struct Picture {
         Vector3 corners[4];
         std::shared_ptr<Texture> texture;
         Color tint = Color::white();
         int layer = 0;
+        std::vector<Mesh> meshes;
     };
     using PictureSource = std::function<void(const Camera& camera, std::vector<Picture>& out)>;
     // Asked each time a camera's picture is drawn; the handle (never 0) removes it. An engine

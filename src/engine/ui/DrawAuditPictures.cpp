@@ -102,7 +102,10 @@ Judged Audit::PictureCovered(const Part& part, int& underView, int& points) {
             if (c > counts.at(top)) top = k;
         return top;
     };
-    if (covered == seen) return Fails(Rule::Covered, "covered by " + mScreen.NameOf(topOf(byCount)) + " (drawn after it)");
+    // What another view leaves of a picture (the rim beside a pop-up's panel) may all lie under its
+    // own frame or content: that is the other view's to show, not a cover.
+    if (covered == seen && !(underView > 0 && beyond == 0))
+        return Fails(Rule::Covered, "covered by " + mScreen.NameOf(topOf(byCount)) + " (drawn after it)");
     if (static_cast<float>(beyond) > kTol.pictureCovered * static_cast<float>(seen)) {
         char share[32];
         std::snprintf(share, sizeof share, "%d%%", beyond * 100 / seen);

@@ -431,4 +431,11 @@ void BonusShopView::SetSprite(engine::GameObject* obj, int32_t assetId) {
 HOTFIX_EXPOSE(BonusShopView, BaseProxy_GetPreloadList, BaseProxy_Init, BaseProxy_Update, BaseProxy_OnEnable, BaseProxy_OnDisable,
               activityId, bonusMainId, isInitData);
 
+std::vector<uint32_t> BonusShopView::ListedBonusIds() {
+    HOTFIX_FN(BonusShopView, ListedBonusIds, 0);
+    std::vector<uint32_t> ids;
+    for (const tvrtemplate::BONUS* row : nowShopBonusList) ids.push_back(row ? row->id : 0);
+    return ids;
+}
+
 }  // namespace client

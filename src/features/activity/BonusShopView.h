@@ -76,6 +76,8 @@ public:
         HOTFIX_FN(BonusShopView, BonusMainId, 0);
         return bonusMainId;
     }
+    // The entries listed, by id, in the order of the list's cells (cell i shows entry i).
+    std::vector<uint32_t> ListedBonusIds();
 
     std::vector<LoadAssetDesc> BaseProxy_GetPreloadList(std::any param) { return UIDialog::GetPreloadList(param); }
     void BaseProxy_Init(std::any param) { UIDialog::Init(param); }

@@ -18,6 +18,18 @@ namespace client {
 
 namespace {
 
+// The model's own texture, or a recoloured copy, that a texture slot holds.
+std::shared_ptr<engine::Texture2D> BoundTexture(const std::vector<std::shared_ptr<engine::Texture2D>>& textures,
+                                                const std::map<int32_t, std::shared_ptr<engine::Texture2D>>& copies,
+                                                platform::TextureHandle handle) {
+    if (!handle) return nullptr;
+    for (const auto& [index, copy] : copies)
+        if (copy.get() == handle) return copy;
+    for (const std::shared_ptr<engine::Texture2D>& texture : textures)
+        if (texture.get() == handle) return texture;
+    return nullptr;
+}
+
 // The hair, highlight and dye texture numbers of both hair sets.
 constexpr uint32_t kHairTexturesGlobal = 172;
 
@@ -417,23 +429,37 @@ void Live2DComponent::OnEnable() {
     HOTFIX_VOID(Live2DComponent, OnEnable, 0);
     if (!mPassHandle)
         mPassHandle = engine::Camera::AddAfterScenePass([this](engine::Camera* camera) { OnCameraPass(camera); });
-    // Drawn, the model is its canvas with its first texture across it, where its drawing matrix
-    // puts it: the canvas spans -1 to 1 of the object's x, from 1 down by twice its height over
-    // its width in y (Ortho above).
+    // What the model drew for its render camera (its draw list: the drawables' triangles through
+    // the drawing matrix, with their textures and opacities) is what that camera's picture shows.
+    // The canvas's corners (x from -1 to 1 of the object, y from 1 down by twice its height over
+    // its width, Ortho above) give the picture its depth.
     if (!mPictureHandle)
         mPictureHandle = engine::SceneDrawing::AddPictureSource(
             [this](const engine::Camera& camera, std::vector<engine::SceneDrawing::Picture>& out) {
                 if (!mAniCtrl || !isActiveAndEnabled() || &camera != mRenderCam.get() || !mLive2DModel) return;
                 if (mLive2DModel->getRenderMode() != platform::Model2D::RENDER_MODE_IMMEDIATE) return;
                 const float w = mLive2DModel->getCanvasWidth(), h = mLive2DModel->getCanvasHeight();
-                if (w <= 0 || h <= 0) return;
+                const std::vector<platform::DrawnMesh>& drawn = mLive2DModel->getDrawList();
+                if (w <= 0 || h <= 0 || drawn.empty()) return;
                 const float bottom = 1 - 2 * h / w;
                 engine::SceneDrawing::Picture picture;
                 const engine::Vector3 local[4] = {{-1, bottom, 0}, {-1, 1, 0}, {1, 1, 0}, {1, bottom, 0}};
                 for (int k = 0; k < 4; ++k) picture.corners[k] = transform()->TransformPoint(local[k]);
-                if (!m_Textures.empty()) picture.texture = m_Textures[0];
                 picture.layer = gameObject()->layer();
-                out.push_back(picture);
+                for (const platform::DrawnMesh& d : drawn) {
+                    engine::SceneDrawing::Mesh mesh;
+                    mesh.texture = BoundTexture(m_Textures, NEW_mDictTexture, d.texture);
+                    if (!mesh.texture) continue;
+                    mesh.tint = {1, 1, 1, d.opacity};
+                    mesh.points.reserve(d.points.size() / 3);
+                    for (size_t k = 0; k + 2 < d.points.size(); k += 3)
+                        mesh.points.push_back({d.points[k], d.points[k + 1], d.points[k + 2]});
+                    mesh.uvs.reserve(d.uvs.size() / 2);
+                    for (size_t k = 0; k + 1 < d.uvs.size(); k += 2) mesh.uvs.push_back({d.uvs[k], d.uvs[k + 1]});
+                    mesh.triangles.assign(d.triangles.begin(), d.triangles.end());
+                    picture.meshes.push_back(std::move(mesh));
+                }
+                if (!picture.meshes.empty()) out.push_back(std::move(picture));
             });
 }
 

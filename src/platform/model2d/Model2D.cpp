@@ -204,6 +204,45 @@ private:
         return true;
     }
 
+    // Without "uvs" the texture lies across the canvas: a vertex of the first frame at (x, y)
+    // takes (x / width, 1 - y / height), the canvas's top at the texture's top.
+    bool ReadUvs(const JsonValue& j, Model2D::Drawable& d, const std::string& where) {
+        const std::vector<float>& rest = d.frames.front();
+        const JsonValue* uvs = j.find("uvs");
+        if (uvs == nullptr || uvs->isNull()) {
+            d.uvs.resize(rest.size());
+            for (size_t k = 0; k + 1 < rest.size(); k += 2) {
+                d.uvs[k] = rest[k] / mModel->mCanvasWidth;
+                d.uvs[k + 1] = 1 - rest[k + 1] / mModel->mCanvasHeight;
+            }
+            return true;
+        }
+        if (!uvs->isArray() || uvs->size() != rest.size())
+            return Reason(where + ": \"uvs\" needs one pair per vertex (" + std::to_string(rest.size()) + " numbers)");
+        for (const JsonValue& v : uvs->elements()) {
+            float f = 0;
+            if (!Number(v, where + ": a texture coordinate", f)) return false;
+            d.uvs.push_back(f);
+        }
+        return true;
+    }
+
+    bool ReadTriangles(const JsonValue& j, Model2D::Drawable& d, const std::string& where) {
+        const JsonValue* triangles = j.find("triangles");
+        if (triangles == nullptr || triangles->isNull()) return true;
+        if (!triangles->isArray() || triangles->size() % 3 != 0)
+            return Reason(where + ": \"triangles\" is not a list of index triples");
+        const size_t vertices = d.frames.front().size() / 2;
+        for (const JsonValue& v : triangles->elements()) {
+            float f = 0;
+            if (!Number(v, where + ": a triangle index", f)) return false;
+            if (f < 0 || f != std::floor(f) || f > 65535 || static_cast<size_t>(f) >= vertices)
+                return Reason(where + ": triangle index " + v.toText() + " is not a vertex");
+            d.triangles.push_back(static_cast<uint16_t>(f));
+        }
+        return true;
+    }
+
     bool ReadDrawables(const JsonValue& list) {
         if (!Array(list, "drawables")) return false;
         for (const JsonValue& j : list.elements()) {
@@ -223,7 +262,9 @@ private:
                     return Reason(where + ": \"texture\" is not a texture slot");
                 d.textureSlot = static_cast<int>(slot);
             }
-            if (!ReadAxes(j["keys"], d, where) || !ReadFrames(j["frames"], d, where)) return false;
+            if (!ReadAxes(j["keys"], d, where) || !ReadFrames(j["frames"], d, where) || !ReadUvs(j, d, where) ||
+                !ReadTriangles(j, d, where))
+                return false;
             if (!mModel->mDrawableIndex.emplace(d.id, static_cast<int>(mModel->mDrawables.size())).second)
                 return Reason("duplicate drawable id \"" + d.id + "\"");
             d.points = d.frames.front();
@@ -382,6 +423,22 @@ int Model2D::getDrawableVertexCount(int index) const {
     return static_cast<int>(mDrawables[static_cast<size_t>(index)].points.size() / 2);
 }
 
+std::span<const float> Model2D::getDrawableUvs(int index) const {
+    if (index < 0 || index >= getDrawableCount()) return {};
+    return mDrawables[static_cast<size_t>(index)].uvs;
+}
+
+std::span<const uint16_t> Model2D::getDrawableTriangles(int index) const {
+    if (index < 0 || index >= getDrawableCount()) return {};
+    return mDrawables[static_cast<size_t>(index)].triangles;
+}
+
+float Model2D::getDrawableOpacity(int index) const {
+    if (index < 0 || index >= getDrawableCount()) return 0;
+    const int part = mDrawables[static_cast<size_t>(index)].partIndex;
+    return part < 0 ? 1.0f : mPartOpacities[static_cast<size_t>(part)];
+}
+
 std::span<const float> Model2D::getTransformedPoints(int index) const {
     if (index < 0 || index >= getDrawableCount()) return {};
     return mDrawables[static_cast<size_t>(index)].points;
@@ -431,6 +488,31 @@ void Model2D::Deform(Drawable& d) const {
 void Model2D::draw() {
     ++mDrawCount;
     mLastDrawMatrix = mMatrix;
+    mDrawList.clear();
+    const engine::Matrix4x4& m = mMatrix;
+    for (size_t i = 0; i < mDrawables.size(); ++i) {
+        const Drawable& d = mDrawables[i];
+        const int index = static_cast<int>(i);
+        const float opacity = getDrawableOpacity(index);
+        const TextureHandle texture = getTexture(d.textureSlot);
+        if (d.triangles.empty() || !(opacity > 0) || texture == nullptr) continue;
+        DrawnMesh mesh;
+        mesh.drawable = index;
+        mesh.texture = texture;
+        mesh.opacity = opacity;
+        mesh.uvs = d.uvs;
+        mesh.triangles = d.triangles;
+        mesh.points.reserve(d.points.size() / 2 * 3);
+        for (size_t k = 0; k + 1 < d.points.size(); k += 2) {
+            const float x = d.points[k], y = d.points[k + 1];
+            float w = m(3, 0) * x + m(3, 1) * y + m(3, 3);
+            if (w == 0) w = 1;
+            mesh.points.push_back((m(0, 0) * x + m(0, 1) * y + m(0, 3)) / w);
+            mesh.points.push_back((m(1, 0) * x + m(1, 1) * y + m(1, 3)) / w);
+            mesh.points.push_back((m(2, 0) * x + m(2, 1) * y + m(2, 3)) / w);
+        }
+        mDrawList.push_back(std::move(mesh));
+    }
 }
 
 }  // namespace platform

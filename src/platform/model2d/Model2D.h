@@ -1,7 +1,9 @@
 #pragma once
 // One instance of a 2D character model: float parameters, part opacities, texture slots and
-// drawables whose vertices blend between key frames of one or two parameters. Headless: draw()
-// counts and records the matrix, no pixels are made. The file format is in docs/platform.md.
+// drawables whose vertices blend between key frames of one or two parameters. draw() makes the
+// draw list of what the model shows (its drawables' triangles through the drawing matrix, with
+// their texture coordinates, textures and part opacities, in file order); the engine side paints
+// it where its pixels are read. The file format is in docs/platform.md.
 //
 // Parameter values always lie within their range: every write is clamped. Unknown ids and
 // indices (negative, or past the end) read as 0 and are not written.
@@ -32,6 +34,18 @@ struct ModelHitArea {
 
 // What the engine side hands in for a texture slot; the runtime only keeps it.
 using TextureHandle = const void*;
+
+// One drawable as the last draw() drew it: its vertices through the drawing matrix (x, y, z
+// triples), one texture coordinate pair per vertex (fractions of the texture, (0, 0) its lower
+// left), its triangles (index triples), its texture and its opacity (its part's).
+struct DrawnMesh {
+    int drawable = -1;
+    TextureHandle texture = nullptr;
+    float opacity = 1;
+    std::vector<float> points;
+    std::span<const float> uvs;
+    std::span<const uint16_t> triangles;
+};
 
 class Model2D {
 public:
@@ -92,6 +106,12 @@ public:
     int getDrawablePartIndex(int index) const;    // -1: belongs to no part
     int getDrawableTextureSlot(int index) const;  // -1 when unknown
     int getDrawableVertexCount(int index) const;
+    // Texture coordinates (u, v pairs, one per vertex) and triangles (index triples) of a drawable;
+    // empty for an unknown index. A drawable without triangles is never drawn (a hit area's shape).
+    std::span<const float> getDrawableUvs(int index) const;
+    std::span<const uint16_t> getDrawableTriangles(int index) const;
+    // The drawable's opacity: its part's, 1 for a drawable in no part.
+    float getDrawableOpacity(int index) const;
     // Deformed vertex positions in canvas space as of the last update (or the load), as x, y
     // pairs; empty for an unknown index.
     std::span<const float> getTransformedPoints(int index) const;
@@ -105,10 +125,13 @@ public:
     void setRenderMode(int mode) { mRenderMode = mode; }
     void setMatrix(const engine::Matrix4x4& matrix) { mMatrix = matrix; }
     const engine::Matrix4x4& getMatrix() const { return mMatrix; }
-    // Counts the draw and records the matrix it used.
+    // Draws: counts, records the matrix and makes the draw list, the drawables with triangles, a
+    // bound texture and an opacity above 0, in file order (a later one over an earlier one), their
+    // deformed vertices (as of the last update) through the matrix.
     void draw();
     int getDrawCount() const { return mDrawCount; }
     const engine::Matrix4x4& getLastDrawMatrix() const { return mLastDrawMatrix; }
+    const std::vector<DrawnMesh>& getDrawList() const { return mDrawList; }
 
 private:
     friend class Model2DLoader;
@@ -130,6 +153,8 @@ private:
         std::vector<KeyAxis> axes;                // zero, one or two
         std::vector<std::vector<float>> frames;   // first axis varies fastest
         std::vector<float> points;                // deformed, canvas space
+        std::vector<float> uvs;                   // one pair per vertex
+        std::vector<uint16_t> triangles;          // index triples
     };
 
     Model2D() = default;
@@ -153,6 +178,7 @@ private:
     engine::Matrix4x4 mMatrix = engine::Matrix4x4::identity();
     engine::Matrix4x4 mLastDrawMatrix = engine::Matrix4x4::identity();
     int mDrawCount = 0;
+    std::vector<DrawnMesh> mDrawList;
 };
 
 }  // namespace platform

@@ -3,6 +3,8 @@
 // and the exchange dialog, the reset countdowns and the group countdown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -143,15 +145,14 @@ protected:
         auto* text = go ? go->GetComponent<engine::Text>() : nullptr;
         return text ? text->text() : "<none>";
     }
-    // The cell showing an entry (its reward count is 100 + id).
+    // The cell showing an entry: the list names each cell by the index of the entry it shows.
     static GameObject* EntryCell(BonusShopView* view, uint32_t bonusId) {
-        for (GameObject* cell : Cells(view, "ScrollViewPointItems")) {
-            GameObject* count = nullptr;
-            for (int32_t i = 0; i < cell->transform()->childCount(); ++i)
-                if (cell->transform()->GetChild(i)->gameObject()->name() == "Count") count = cell->transform()->GetChild(i)->gameObject();
-            auto* text = count ? count->GetComponent<engine::Text>() : nullptr;
-            if (text && text->text() == std::to_string(kShopRewardBase + bonusId)) return cell;
-        }
+        const std::vector<uint32_t> ids = view->ListedBonusIds();
+        const auto at = std::find(ids.begin(), ids.end(), bonusId);
+        if (at == ids.end()) return nullptr;
+        const std::string name = std::to_string(at - ids.begin());
+        for (GameObject* cell : Cells(view, "ScrollViewPointItems"))
+            if (cell->name() == name) return cell;
         return nullptr;
     }
     static bool Shown(GameObject* cell, const std::string& name) {

@@ -379,9 +379,28 @@ TEST_F(Live2DComponents, EachFrameTheEngineDrawsItAfterItsOwnCamerasPass) {
     EXPECT_TRUE(ErrorsButMenWithoutRows().empty());
 }
 
-// Drawn, a model is its canvas (x from -1 to 1 of its object, y from 1 down by twice its height
-// over its width) with its first texture across it, on its render camera's target only.
-TEST_F(Live2DComponents, ItsRenderCameraShowsItsCanvasWithItsFirstTextureAcross) {
+// Drawn, a model is its drawables: their triangles where its deformed vertices and its drawing
+// matrix put them (canvas x 0 to w on -1 to 1 of its object, y down from 1, w units high), each
+// with its texture and its part's opacity, later ones over earlier ones; on its render camera's
+// target only.
+const char* kDrawnModel = R"(model2d
+{
+  "canvas": {"width": 200, "height": 200},
+  "parameters": [{"id": "PARAM_X", "min": 0, "max": 1}],
+  "parts": [{"id": "PART_BACK"}, {"id": "PART_FRONT"}, {"id": "PART_GONE", "opacity": 0}],
+  "drawables": [
+    {"id": "D_BACK", "part": "PART_BACK", "texture": 0,
+     "frames": [[0, 0, 200, 0, 200, 200, 0, 200]], "triangles": [0, 1, 2, 2, 3, 0]},
+    {"id": "D_FRONT", "part": "PART_FRONT", "texture": 1, "keys": [{"param": "PARAM_X", "values": [0, 1]}],
+     "frames": [[0, 0, 100, 0, 100, 100, 0, 100], [100, 0, 200, 0, 200, 100, 100, 100]], "triangles": [0, 1, 2, 2, 3, 0]},
+    {"id": "D_GONE", "part": "PART_GONE", "texture": 1,
+     "frames": [[0, 100, 100, 100, 100, 200, 0, 200]], "triangles": [0, 1, 2, 2, 3, 0]},
+    {"id": "D_UNBOUND", "texture": 5, "frames": [[100, 100, 200, 100, 200, 200, 100, 200]], "triangles": [0, 1, 2, 2, 3, 0]},
+    {"id": "D_SHAPE_ONLY", "texture": 1, "frames": [[100, 100, 200, 100, 200, 200, 100, 200]]}
+  ]
+})";
+
+TEST_F(Live2DComponents, ItsRenderCameraShowsItsDrawablesWithTheirTexturesAndOpacities) {
     GameObject* holder = GameObject::Create("holder");
     GameObject* camGo = GameObject::Create("cam");
     camGo->transform()->SetParent(holder->transform(), false);
@@ -390,37 +409,62 @@ TEST_F(Live2DComponents, ItsRenderCameraShowsItsCanvasWithItsFirstTextureAcross)
     cam->SetOrthographicSize(2);  // 4 units over the 64 pixels
     auto target = engine::RenderTexture::Create(64, 64);
     cam->SetTargetTexture(target);
-    auto red = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false);
-    red->SetPixels(std::vector<engine::Color>(16, {1, 0, 0, 1}));
+    auto sheet = [](engine::Color c) {
+        auto t = engine::Texture2D::Create(4, 4, engine::TextureFormat::RGBA32, false);
+        t->SetPixels(std::vector<engine::Color>(16, c));
+        t->Apply();
+        return t;
+    };
     Live2DComponent* c = Make(
         "Chara",
         [&](Live2DComponent* m) {
-            m->m_ModelMoc = Bytes("Chara.moc", testsupport::kSmallModel);  // a canvas of 200 x 300
-            m->m_Textures = {red};
+            m->m_ModelMoc = Bytes("Chara.moc", kDrawnModel);
+            m->m_Textures = {sheet({1, 0, 0, 1}), sheet({0, 0, 1, 1})};
         },
         holder);
     c->transform()->SetLocalPosition({0, 0, 5});
-    Frames(1);
-    const std::vector<engine::Color32>* pixels = engine::ScreenDrawing::TexturePixels(target);
-    ASSERT_NE(pixels, nullptr);
-    auto at = [&](float x, float y) {  // world x, y to the texture's pixel
+    auto pixel = [&](const std::shared_ptr<engine::RenderTexture>& rt, float x, float y) {  // world x, y
+        Frames(1);
+        const std::vector<engine::Color32>* pixels = engine::ScreenDrawing::TexturePixels(rt);
+        if (!pixels) return engine::Color32{};
         const int px = static_cast<int>((x + 2) / 4 * 64), py = static_cast<int>((y + 2) / 4 * 64);
-        return (*pixels)[static_cast<size_t>(py) * 64 + static_cast<size_t>(px)].ToColor();
+        return (*pixels)[static_cast<size_t>(py) * 64 + static_cast<size_t>(px)];
     };
-    EXPECT_EQ(at(0, -0.5f), (engine::Color{1, 0, 0, 1})) << "the canvas's middle: y from -2 to 1";
-    EXPECT_EQ(at(-0.9f, 0.9f), (engine::Color{1, 0, 0, 1})) << "its upper left";
-    EXPECT_EQ(at(1.5f, 1.5f).a, 0) << "beside the canvas";
-    EXPECT_EQ(at(0, 1.5f).a, 0) << "above it";
+    const engine::Color32 red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+    // The canvas (200 units) spans world x -1 to 1 and y 1 to -1.
+    struct Case {
+        const char* what;
+        float x, y;
+        engine::Color32 drawn;
+    } cases[] = {
+        {"the front drawable over the back one, upper left", -0.5f, 0.5f, blue},
+        {"the back one alone, upper right", 0.5f, 0.5f, red},
+        {"a drawable of a part at opacity 0 is not drawn", -0.5f, -0.5f, red},
+        {"nor one whose texture slot holds nothing, nor one without triangles", 0.5f, -0.5f, red},
+        {"beside the canvas", 1.5f, 0.5f, {}},
+    };
+    for (const Case& k : cases) EXPECT_EQ(pixel(target, k.x, k.y), k.drawn) << k.what;
+
+    // The mesh follows its parameter (the animation control, which puts back each frame's
+    // parameters, stopped); a part's opacity blends it over what lies behind.
+    c->EnableAniCtrl = false;
+    c->GetLive2DModel()->setParamFloat("PARAM_X", 1);
+    EXPECT_EQ(pixel(target, -0.5f, 0.5f), red) << "moved away";
+    EXPECT_EQ(pixel(target, 0.5f, 0.5f), blue) << "moved here";
+    c->GetLive2DModel()->setPartsOpacity("PART_FRONT", 0.5f);
+    const engine::Color32 half = pixel(target, 0.5f, 0.5f);
+    EXPECT_NEAR(half.r, 128, 2);
+    EXPECT_NEAR(half.b, 128, 2);
+    EXPECT_EQ(half.a, 255);
+
     // Another camera does not show it.
     auto* other = GameObject::Create("other")->AddComponent<engine::Camera>();
     other->SetOrthographic(true);
     other->SetOrthographicSize(2);
     auto second = engine::RenderTexture::Create(64, 64);
     other->SetTargetTexture(second);
-    Frames(1);
-    const std::vector<engine::Color32>* others = engine::ScreenDrawing::TexturePixels(second);
-    ASSERT_NE(others, nullptr);
-    EXPECT_EQ((*others)[24 * 64 + 32].a, 0);
+    EXPECT_EQ(pixel(second, 0.5f, 0.5f).a, 0);
+    EXPECT_TRUE(ErrorsButMenWithoutRows().empty());
 }
 
 TEST_F(Live2DComponents, TheHeroinesModelsGoToTheDressUpFeature) {

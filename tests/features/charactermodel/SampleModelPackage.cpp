@@ -21,11 +21,12 @@ void AddSampleModel(ViewPackage& views, const std::vector<int>& templateAssets, 
         {"NvZhu.model.json", "bytes", "NvZhu.model.json"},
         {"F01.exp.json", "bytes", "F01.exp.json"},
         {"Idle_01.mtn", "bytes", "motions/Idle_01.mtn"},
-        {"texture_00", "texture", "NvZhu.1024/texture_00.json"},
-        {"texture_01", "texture", "NvZhu.1024/texture_01.json"},
     };
     for (const Resource& r : resources)
         views.PathAsset(std::string("Live2D/NvZhu/") + r.path, r.type, std::string("live2d/nvzhu/") + r.file, files[r.file]);
+    for (const std::string& texture : SampleModelTextures())
+        views.PathAsset("Live2D/NvZhu/" + texture, "texture", "live2d/nvzhu/NvZhu.1024/" + texture + ".json",
+                        files["NvZhu.1024/" + texture + ".json"]);
     nlohmann::json model = nlohmann::json::parse(files["NvZhu.json"]);
     nlohmann::json& fields = model["components"][0]["fields"];
     // The further motions play once, for half a second, so that a sequence of them moves on.

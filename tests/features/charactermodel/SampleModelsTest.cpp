@@ -99,16 +99,17 @@ TEST_F(SampleModels, TheHeroineComesThroughTheAssetManagerAndLoads) {
     EXPECT_EQ(copy->layer(), 8);
     EXPECT_EQ(c->CharacterType, client::Live2DCharacterType::Woman);
     EXPECT_FLOAT_EQ(m->getCanvasWidth(), 800);
-    // The two textures the settings name, bound as texture numbers 0 and 1.
+    // Her textures, as the settings name them, bound as texture numbers 0 onwards.
+    const std::vector<std::string> textures = testsupport::SampleModelTextures();
     ASSERT_NE(c->GetModelSettingJson(), nullptr);
-    EXPECT_EQ(c->GetModelSettingJson()->mListTexture.size(), 2u);
-    ASSERT_EQ(c->m_Textures.size(), 2u);
-    for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(c->GetModelSettingJson()->mListTexture.size(), textures.size());
+    ASSERT_EQ(c->m_Textures.size(), textures.size());
+    for (size_t i = 0; i < textures.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_NE(c->m_Textures[i], nullptr);
-        EXPECT_EQ(c->m_Textures[i]->name(), "texture_0" + std::to_string(i));
-        EXPECT_EQ(c->m_Textures[i]->width(), 256);
-        EXPECT_EQ(m->getTexture(i), c->m_Textures[i].get());
+        EXPECT_EQ(c->m_Textures[i]->name(), textures[i]);
+        EXPECT_EQ(c->m_Textures[i]->width(), 128) << "a size the make-up's rectangles read";
+        EXPECT_EQ(m->getTexture(static_cast<int>(i)), c->m_Textures[i].get());
     }
     ASSERT_NE(c->GetModelSettingJson(), nullptr);
     EXPECT_EQ(c->GetModelSettingJson()->mModelFile, "NvZhu.moc");
@@ -129,7 +130,7 @@ TEST_F(SampleModels, TheHeroineComesThroughTheAssetManagerAndLoads) {
     // The dress-up puts the saved make-up (all default) on her: the default lip part shows. The
     // hair texture numbers are the package's global value 172, which no table here loads.
     c->mHairTexIndex = 0, c->mHairHighLightTexIndex = 1, c->mTiaoranTexIndex = 2;
-    c->mProcessing_HairTexIndex = 0, c->mProcessing_HairHighLightTexIndex = 1, c->mProcessing_TiaoranTexIndex = 2;
+    c->mProcessing_HairTexIndex = 3, c->mProcessing_HairHighLightTexIndex = 4, c->mProcessing_TiaoranTexIndex = 5;
     m->setPartsOpacity("PARTS_01_MOUTH_001", 0);
     c->LoadHeroineLive2D(client::LoadMakeUpType::Default);
     EXPECT_FLOAT_EQ(m->getPartsOpacity("PARTS_01_MOUTH_001"), 1);

@@ -155,9 +155,9 @@ protected:
         for (const auto& [path, file] : files)
             mViews->PathAsset(std::string("Live2D/NvZhu/") + path, "bytes", std::string("live2d/nvzhu/") + file,
                               testsupport::SourceFile(std::string("data/Assets/live2d/nvzhu/") + file));
-        for (const char* texture : {"texture_00", "texture_01"})
-            mViews->PathAsset(std::string("Live2D/NvZhu/") + texture, "texture", std::string("live2d/nvzhu/NvZhu.1024/") + texture + ".json",
-                              testsupport::SourceFile(std::string("data/Assets/live2d/nvzhu/NvZhu.1024/") + texture + ".json"));
+        for (const std::string& texture : testsupport::SampleModelTextures())
+            mViews->PathAsset("Live2D/NvZhu/" + texture, "texture", "live2d/nvzhu/NvZhu.1024/" + texture + ".json",
+                              testsupport::SourceFile("data/Assets/live2d/nvzhu/NvZhu.1024/" + texture + ".json"));
     }
     static std::shared_ptr<MakeUpModel> Model() { return ModelManager::GetRequired<MakeUpModel>(); }
     MakeUpView* Show(std::any param = {}) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "features/charactermodel/Live2DComponent.h"
 #include "features/charactermodel/Live2DRender.h"
+#include "features/charactermodel/SampleModels.h"
 #include "features/dating/AccompanyModule.h"
 #include "features/player/UserDataModel.h"
 #include "features/social/SocialFixture.h"
@@ -71,14 +72,15 @@ protected:
         mViews->Asset(static_cast<int>(Live2DComponent::HEROINE_ASSET_ID), "template", "live2d/nvzhu/NvZhu.json", heroine);
         mViews->Asset(static_cast<int>(Live2DComponent::HEROINE_TALK_ASSET_ID), "template", "live2d/nvzhu/NvZhuTalk.json", heroine);
         for (auto [path, type, file] : {std::tuple{"NvZhu.moc", "bytes", "NvZhu.moc.bytes"}, {"NvZhu.model.json", "bytes", "NvZhu.model.json"},
-                                        {"F01.exp.json", "bytes", "F01.exp.json"}, {"Idle_01.mtn", "bytes", "motions/Idle_01.mtn"},
-                                        {"texture_00", "texture", "NvZhu.1024/texture_00.json"},
-                                        {"texture_01", "texture", "NvZhu.1024/texture_01.json"}}) {
+                                        {"F01.exp.json", "bytes", "F01.exp.json"}, {"Idle_01.mtn", "bytes", "motions/Idle_01.mtn"}}) {
             const std::string where = std::string("live2d/nvzhu/") + file;
             const std::string bytes = testsupport::SourceFile("data/Assets/" + where);
             ASSERT_FALSE(bytes.empty()) << where;
             mViews->PathAsset(std::string("Live2D/NvZhu/") + path, type, where, bytes);
         }
+        for (const std::string& texture : testsupport::SampleModelTextures())
+            mViews->PathAsset("Live2D/NvZhu/" + texture, "texture", "live2d/nvzhu/NvZhu.1024/" + texture + ".json",
+                              testsupport::SourceFile("data/Assets/live2d/nvzhu/NvZhu.1024/" + texture + ".json"));
     }
     void SetUp() override {
         Live2DRender::ResetPool();

@@ -206,6 +206,66 @@ TEST_F(Model2DTest, PartsTexturesAndCountedDraws) {
     EXPECT_EQ(m.getLastDrawMatrix(), b);
 }
 
+// The draw list: the drawables with triangles, a bound texture and an opacity above 0, in file
+// order, their deformed vertices through the drawing matrix; texture coordinates as given, or the
+// vertex's place across the canvas (u = x / width, v = 1 - y / height).
+TEST_F(Model2DTest, DrawingListsTheDrawnTrianglesThroughTheMatrix) {
+    auto m = Model2D::loadModel(std::string(R"(model2d
+{
+  "canvas": {"width": 100, "height": 50},
+  "parameters": [{"id": "P", "min": 0, "max": 1}],
+  "parts": [{"id": "SHOWN", "opacity": 0.5}, {"id": "HIDDEN", "opacity": 0}],
+  "drawables": [
+    {"id": "D_UV", "part": "SHOWN", "texture": 1, "keys": [{"param": "P", "values": [0, 1]}],
+     "frames": [[0, 0, 10, 0, 0, 10], [50, 0, 60, 0, 50, 10]],
+     "uvs": [0.25, 0.75, 0.5, 0.75, 0.25, 1], "triangles": [0, 1, 2]},
+    {"id": "D_CANVAS", "frames": [[0, 0, 100, 0, 100, 50, 50, 25]], "triangles": [0, 1, 2, 0, 2, 3]},
+    {"id": "D_HIDDEN", "part": "HIDDEN", "frames": [[0, 0, 1, 0, 0, 1]], "triangles": [0, 1, 2]},
+    {"id": "D_UNBOUND", "texture": 7, "frames": [[0, 0, 1, 0, 0, 1]], "triangles": [0, 1, 2]},
+    {"id": "D_SHAPE", "frames": [[0, 0, 1, 0, 0, 1]]}
+  ]
+})"));
+    ASSERT_NE(m, nullptr);
+    int t0 = 0, t1 = 0;
+    m->setTexture(0, &t0);
+    m->setTexture(1, &t1);
+    EXPECT_EQ(std::vector<float>(m->getDrawableUvs(1).begin(), m->getDrawableUvs(1).end()),
+              (std::vector<float>{0, 1, 1, 1, 1, 0, 0.5f, 0.5f}));
+    EXPECT_TRUE(m->getDrawableTriangles(4).empty());
+    EXPECT_FLOAT_EQ(m->getDrawableOpacity(0), 0.5f);
+    EXPECT_FLOAT_EQ(m->getDrawableOpacity(1), 1) << "in no part";
+
+    // Scale by 2, move x by 5 and z by -1.
+    engine::Matrix4x4 mat = engine::Matrix4x4::identity();
+    mat(0, 0) = mat(1, 1) = 2;
+    mat(0, 3) = 5;
+    mat(2, 3) = -1;
+    m->setMatrix(mat);
+    m->setParamFloat("P", 1);
+    m->draw();
+    ASSERT_EQ(m->getDrawList().size(), 2u);
+    EXPECT_EQ(m->getDrawList()[0].points, (std::vector<float>{5, 0, -1, 25, 0, -1, 5, 20, -1})) << "moved at the update only";
+    m->update();
+    m->draw();
+    const std::vector<platform::DrawnMesh>& list = m->getDrawList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].drawable, 0);
+    EXPECT_EQ(list[0].texture, &t1);
+    EXPECT_FLOAT_EQ(list[0].opacity, 0.5f);
+    EXPECT_EQ(list[0].points, (std::vector<float>{105, 0, -1, 125, 0, -1, 105, 20, -1}));
+    EXPECT_EQ(std::vector<float>(list[0].uvs.begin(), list[0].uvs.end()), (std::vector<float>{0.25f, 0.75f, 0.5f, 0.75f, 0.25f, 1}));
+    EXPECT_EQ(std::vector<uint16_t>(list[0].triangles.begin(), list[0].triangles.end()), (std::vector<uint16_t>{0, 1, 2}));
+    EXPECT_EQ(list[1].drawable, 1);
+    EXPECT_EQ(list[1].texture, &t0);
+    EXPECT_EQ(list[1].triangles.size(), 6u);
+    // A part shown again comes back into the list; no texture takes it out.
+    m->setPartsOpacity("HIDDEN", 1);
+    m->setTexture(0, nullptr);
+    m->draw();
+    ASSERT_EQ(m->getDrawList().size(), 1u);
+    EXPECT_EQ(m->getDrawList()[0].drawable, 0);
+}
+
 struct NotAModel {
     std::string bytes;
     const char* reason;
@@ -260,6 +320,16 @@ TEST_F(Model2DTest, BytesThatAreNotAModelGiveNone) {
         {Body("{" + canvas + R"(, "drawables": [{"id": "D", "frames": [[]]}, {"id": "D", "frames": [[]]}]})"),
          "duplicate drawable id \"D\""},
         {Body("{" + canvas + R"(, "hit_areas": [{"id": "H", "drawable": "D"}]})"), "hit area \"H\": D is not a drawable"},
+        {Body("{" + canvas + R"(, "drawables": [{"id": "D", "frames": [[1, 2, 3, 4]], "uvs": [0, 0]}]})"),
+         "drawable \"D\": \"uvs\" needs one pair per vertex (4 numbers)"},
+        {Body("{" + canvas + R"(, "drawables": [{"id": "D", "frames": [[1, 2, 3, 4]], "uvs": [0, 0, "1", 1]}]})"),
+         "a texture coordinate is not a number"},
+        {Body("{" + canvas + R"(, "drawables": [{"id": "D", "frames": [[1, 2, 3, 4, 5, 6]], "triangles": [0, 1]}]})"),
+         "\"triangles\" is not a list of index triples"},
+        {Body("{" + canvas + R"(, "drawables": [{"id": "D", "frames": [[1, 2, 3, 4, 5, 6]], "triangles": [0, 1, 3]}]})"),
+         "triangle index 3 is not a vertex"},
+        {Body("{" + canvas + R"(, "drawables": [{"id": "D", "frames": [[1, 2, 3, 4, 5, 6]], "triangles": [0, 1, 1.5]}]})"),
+         "triangle index 1.5 is not a vertex"},
     };
     for (const NotAModel& c : cases) {
         ClearConsole();
