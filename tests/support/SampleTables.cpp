@@ -1448,10 +1448,10 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Table("global.bytes").AddRow({{2, id}, {5, list}});
     tables.Text(29020, "VO");
     // Texts of the item icons' level (106), the dish sorts (366 to 369), the VIP hint (469), the
-    // card filter's star title (597) and the order purchase's line (629).
+    // card filter's star title (597), the order purchase's line (629) and its refusal (635).
     tables.Text(106, "Lv.").Text(366, "By quality").Text(367, "By price").Text(368, "By cooking time").Text(369, "By level");
     tables.Text(469, "Top up {0} more for the next level").Text(597, "Stars").Text(598, "Quality");
-    tables.Text(629, "Cafe level {0}: {1} orders a day");
+    tables.Text(629, "Cafe level {0}: {1} orders a day").Text(635, "No more orders to buy today");
     // One row or a few in each table the views read that has no other sample row, so that every
     // table of the package holds data. The serving battle's action of customer 60 (ACTION: id 2,
     // customer 3, dishes 5, least 6) and its customer's comments (CUSTOMER: id 2, name 3, star

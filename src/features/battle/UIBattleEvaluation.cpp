@@ -251,8 +251,9 @@ void UIBattleEvaluation::SetStarPos() {
     const float c = static_cast<float>(ThirdStarScore());
     const float a = coffeeShopBattleData ? static_cast<float>(coffeeShopBattleData->GetLv1StarScore()) : 0.0f;
     const float b = coffeeShopBattleData ? static_cast<float>(coffeeShopBattleData->GetLv2StarScore()) : 0.0f;
-    // Without a third star score every star sits at the end of the bar.
-    const float xs[3] = {c > 0 ? width * a / c : width, c > 0 ? width * b / c : width, width};
+    // Without a third star score (no battle, or a row that lacks it) the stars stand evenly along
+    // the bar: at the end they would lie over each other.
+    const float xs[3] = {c > 0 ? width * a / c : width / 3, c > 0 ? width * b / c : width * 2 / 3, width};
     for (size_t i = 0; i < starList.size() && i < 3; ++i) {
         engine::Slider* slider = starList[i].get();
         if (!slider) continue;

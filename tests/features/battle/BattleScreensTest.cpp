@@ -568,6 +568,22 @@ TEST_F(BattleScreensTest, OpenedWithoutAParameterTheEvaluationClosesNothing) {
     EXPECT_TRUE(IsOpen(UIPaths::UI_BATTLE_EVALUATION));
 }
 
+TEST_F(BattleScreensTest, WithoutStarScoresTheVerdictsStarsStandEvenlyAlongTheBar) {
+    ui()->Show(UIPaths::UI_BATTLE_EVALUATION, std::any());
+    auto* view = Open<client::UIBattleEvaluation>(UIPaths::UI_BATTLE_EVALUATION);
+    ASSERT_NE(view, nullptr);
+    const float width = view->GetItem("SliderBackground")->GetComponent<engine::RectTransform>()->rect().width;
+    ASSERT_GT(width, 0);
+    engine::GameObject* starRoot = view->GetItem("Star");
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* star = view->GetItem(starRoot, "Star_" + std::to_string(i));
+        ASSERT_NE(star, nullptr);
+        EXPECT_NEAR(star->transform()->localPosition().x, width * static_cast<float>(i) / 3, 0.01f);
+        EXPECT_EQ(star->GetComponent<engine::Slider>()->value(), 0.0f) << "no star granted";
+    }
+}
+
 // The customer's lines: taps complete and advance them, the end is reported once, also after a skip.
 TEST_F(BattleScreensTest, TheTalkLayerPlaysTheStoryLinesTapByTapAndReportsTheirEndOnce) {
     ASSERT_NO_FATAL_FAILURE(EnterStage(10));

@@ -10,6 +10,22 @@
 
 namespace client {
 
+namespace {
+
+// The chosen and the unchosen look each carry the name; one shows, by the toggle's state, so that
+// the two never lie over each other.
+void ShowTagName(engine::GameObject* onName, engine::GameObject* offName, bool isOn) {
+    dishnodes::Show(onName, isOn);
+    dishnodes::Show(offName, !isOn);
+}
+
+bool TagIsOn(engine::GameObject* tab) {
+    auto* toggle = tab ? tab->GetComponent<engine::Toggle>() : nullptr;
+    return toggle && toggle->isOn();
+}
+
+}  // namespace
+
 CoffeeBuildEREquipTagItem::CoffeeBuildEREquipTagItem(engine::GameObject* node, DelegateUtils::ObjectDelegate callback)
     : GameActor(node), onToggleClick(std::move(callback)) {
     if (node)
@@ -39,6 +55,7 @@ void CoffeeBuildEREquipTagItem::SetData(std::shared_ptr<CoffeeBuildEquipmentData
     const std::string name = dishnodes::Text(equipData->GetEquipName());
     if (offNameText) SetItemText(offNameText.get(), name);
     if (onNameText) SetItemText(onNameText.get(), name);
+    ShowTagName(onNameText.get(), offNameText.get(), TagIsOn(parent.get()));
     if (isSelected && parent) {
         // As a tap: the toggle turns on and its listener selects the equipment.
         engine::PointerEventData click;
@@ -53,13 +70,12 @@ std::shared_ptr<CoffeeBuildEquipmentData> CoffeeBuildEREquipTagItem::GetCoffeeBu
 
 void CoffeeBuildEREquipTagItem::UpdateRedDot() {
     HOTFIX_VOID(CoffeeBuildEREquipTagItem, UpdateRedDot, 0);
-    auto* toggle = parent ? parent->GetComponent<engine::Toggle>() : nullptr;
-    const bool toggleOn = toggle && toggle->isOn();
-    dishnodes::Show(red.get(), equipData && equipData->GetIsHaveRedDot() && !toggleOn);
+    dishnodes::Show(red.get(), equipData && equipData->GetIsHaveRedDot() && !TagIsOn(parent.get()));
 }
 
 void CoffeeBuildEREquipTagItem::OnToggleValueChanged(engine::GameObject* go, bool isOn) {
     HOTFIX_VOID(CoffeeBuildEREquipTagItem, OnToggleValueChanged, 0, go, isOn);
+    if (go == parent.get()) ShowTagName(onNameText.get(), offNameText.get(), isOn);
     if (isOn && go == parent.get()) Global::SafelyInvoke(onToggleClick, std::any(equipData));
     UpdateRedDot();
 }

@@ -169,6 +169,13 @@ protected:
     GameObject* Device(CoffeeBuildEquipRecipeView* view, const std::string& name) {
         return ResearchFind(ResearchFind(view->gameObject(), "Device"), name);
     }
+    // Which of a tab's two names shows: "on", "off", or "both" / "none" when they are not one.
+    std::string TabName(CoffeeBuildEquipRecipeView* view, uint32_t groupId) {
+        GameObject* tab = Device(view, std::to_string(groupId));
+        const bool on = ResearchShown(ResearchFind(ResearchFind(tab, "On"), "name_text"));
+        const bool off = ResearchShown(ResearchFind(ResearchFind(tab, "Off"), "name_text"));
+        return on && off ? "both" : on ? "on" : off ? "off" : "none";
+    }
 
     static constexpr uint32_t kItem = TemplateConst::ITEM;
     int64_t mNow = 1800000000;
@@ -191,11 +198,17 @@ TEST_F(EquipRecipeTest, TabsFollowTheSortAndADishIdChoosesItsEquipmentAndItself)
     EXPECT_EQ(view->GetDemandItem()->GetCostItemCount(), 1u);
     // Level 2 reaches recipe 60 but not 70: one recipe ready.
     EXPECT_EQ(ResearchText(Device(view, " StageText")), "1 recipes ready");
+    // Each tab shows its name once: the chosen one in its chosen look.
+    EXPECT_EQ(TabName(view, 1), "on");
+    EXPECT_EQ(TabName(view, 2), "off");
+    EXPECT_EQ(TabName(view, 3), "off");
 
     // A locked equipment: text 669 on its card and 663 on the demand panel; a tab choice later
     // selects the first dish of its list.
     ChooseTab(view, 2);
     EXPECT_EQ(Chosen(view), 2u);
+    EXPECT_EQ(TabName(view, 2), "on");
+    EXPECT_EQ(TabName(view, 1), "off");
     EXPECT_EQ(ResearchText(Device(view, " StageText")), "Opens at level 9");
     EXPECT_TRUE(ResearchShown(Demand(view, "Developing")));
     EXPECT_EQ(ResearchText(Demand(view, "stage_text")), "Unlock the equipment first");
