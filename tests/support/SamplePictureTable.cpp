@@ -153,7 +153,7 @@ std::vector<SamplePicture> MakePictureTable() {
         {"RebateNode_button_gift", 140, 0x80C0F0FF, "\u21BA"},
     };
     for (const auto& b : lobby) add(std::string("ui/lobby/") + b.name + ".png", b.width, 50, b.colour, TableShape::Tag, b.glyph);
-    add("ui/lobby/TriggerGiftEntry.png", 140, 70, 0xF0A8C8FF, TableShape::Tag, "\u2726");
+    add("ui/lobby/TriggerGiftEntry.png", 240, 70, 0xF0A8C8FF, TableShape::Tag, "\u2726");
     // The lock laid over a feature button while its module is locked, and the generic faces.
     add("ui/common/function_lock.png", 64, 64, 0x202020B0, TableShape::Circle, "\u2298", 0xFFFFFFFF);
     // The item icons, the avatars and their frame, the cards' property, quality and frame pictures

@@ -5,7 +5,9 @@
 #include "core/ModelManager.h"
 #include "core/global/Global.h"
 #include "engine/scene/ComponentFactory.h"
+#include "engine/ui/Text.h"
 #include "features/player/CCardData.h"
+#include "features/player/IconPrint.h"
 #include "features/card/CardBagModel.h"
 #include "features/card/CardInfoShow.h"
 #include "protocol/messages/RoleMessages.h"
@@ -53,6 +55,39 @@ void CardBagBigItemGO::BindNodes() {
     mTextUpgrade = find(root, "RankText");
     mNodeName = find(root, "Name");
     mNodeNameBG = find(root, "NameFrame");
+    mLevelPrint.clear();
+    if (mNodeCard)
+        for (const char* name : {"LevelLabel", "Level", "RankText"})
+            if (auto part = find(mNodeCard.get(), name)) mLevelPrint.push_back(part);
+}
+
+namespace {
+
+// Folds a part away (scale 0) or unfolds it, leaving its active flag to the view.
+void CardBagFold(engine::GameObject* part, bool shown) {
+    if (!part) return;
+    const float fold = shown ? 1.0f : 0.0f;
+    if (part->transform()->localScale().x != fold) part->transform()->SetLocalScale({fold, fold, 1});
+}
+
+}  // namespace
+
+void CardBagBigItemGO::LateUpdate() {
+    HOTFIX_VOID(CardBagBigItemGO, LateUpdate, 0);
+    float scale = 0, least = 0;
+    if (!mNodeCard || !Icon::IconPrint::Measure(mNodeCard->transform(), scale, least)) return;
+    auto readable = [scale, least](const engine::GameObject* part) {
+        const auto* text = part ? part->GetComponent<engine::Text>() : nullptr;
+        // A hair under the least still reads as it (the canvas's scale rounds a 27 to 17.95 pixels).
+        return text && static_cast<float>(text->fontSize()) * scale >= least - 0.1f;
+    };
+    for (const auto& part : mLevelPrint) CardBagFold(part.get(), readable(part.get()));
+    // The current card's name, while the carousel still carries it beside the middle, with its frame.
+    if (mNodeName) {
+        const bool name = readable(mNodeName.get());
+        CardBagFold(mNodeName.get(), name);
+        CardBagFold(mNodeNameBG.get(), name);
+    }
 }
 
 void CardBagBigItemGO::SetItemData(std::shared_ptr<tvrprotocol::PBItem> item) {

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "features/player/CCardData.h"
+#include "engine/base/Application.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "features/card/CardBagBigItemGO.h"
 #include "features/card/CardBagModel.h"
@@ -463,6 +466,58 @@ TEST_F(CardBagViewTest, AFosterReplyRebuildsTheListAtTheFosteredCard) {
     TapIn(view, "ButtonDestroyBack");
     EXPECT_EQ(view->GetCardPage()->GetRefreshType(), CardItemGORefreshType::type_bagCard);
     EXPECT_EQ(ModelManager::GetRequired<CardBagModel>()->GetCurrentCardSID(), 3u);
+}
+
+class CardBagPrintTest : public CardNetTest {
+protected:
+    void AddCardViews() override {
+        Factory<CardBagView>(CardBagView::VIEW_NAME);
+        AddDialog(9511, CardBagView::VIEW_NAME);
+    }
+};
+
+// The carousel shrinks the cards beside the middle one: a side card's level print and name,
+// written for the middle card's size, would stand under the least size a player reads, so they
+// fold away there, while the middle card's stay readable and seen.
+TEST_F(CardBagPrintTest, ASideCardFoldsThePrintItsScaleWouldMakeTooSmallToRead) {
+    engine::Screen::SetResolution(720, 1280);  // the walk's phone screen: the views at two thirds
+    GiveBag({Card(1, 100, 2, 5), Card(2, 200, 1, 9, 2), Card(3, 100, 1, 2)});
+    ui()->Show(CardBagView::VIEW_NAME, std::any());
+    auto* view = Open<CardBagView>(CardBagView::VIEW_NAME);
+    ASSERT_NE(view, nullptr);
+    // The client's root canvas lays the views out at the design size and scales them to the screen.
+    engine::Canvas* canvas = nullptr;
+    for (engine::Transform* t = view->gameObject()->transform(); t && !canvas; t = t->parent())
+        canvas = t->gameObject()->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    engine::GameObject* root = canvas->rootCanvas()->gameObject();
+    auto* scaler = root->GetComponent<engine::CanvasScaler>();
+    if (!scaler) scaler = root->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    Wait(0.2f);
+    auto& cells = view->GetCardPage()->mDicBigCardItemGO;
+    ASSERT_TRUE(Wait([&] { return cells.size() >= 3; }, 1));
+    auto smallPrint = [&] {
+        std::vector<std::string> found;
+        for (const auto& f : engine::DrawAudit::Check({view->gameObject()}).faults)
+            if (f.rule == engine::DrawAudit::Rule::TextSize && f.path.find("ScrollView_Big") != std::string::npos)
+                found.push_back(f.path + ": " + f.detail);
+        return found;
+    };
+    auto seen = [&](uint32_t sid, const char* part) {
+        engine::GameObject* cell = LargeCellOf(cells, sid);
+        engine::Transform* t = cell ? cell->transform()->Find(std::string("BigCardNode/") + part) : nullptr;
+        return t ? featuretest::WhyNotSeen(t->gameObject()) : std::string("<none>");
+    };
+    EXPECT_EQ(smallPrint(), std::vector<std::string>{});
+    const uint32_t middle = ModelManager::GetRequired<CardBagModel>()->GetCurrentCardSID();
+    for (const char* part : {"LevelLabel", "Level", "Name"}) EXPECT_EQ(seen(middle, part), "") << part;
+    uint32_t side = 0;
+    for (uint32_t sid = 1; sid <= 3; ++sid)
+        if (sid != middle && LargeCellOf(cells, sid)) side = sid;
+    ASSERT_NE(side, 0u);
+    EXPECT_NE(seen(side, "Level"), "") << "a side card's level is folded";
 }
 
 }  // namespace
