@@ -257,6 +257,23 @@ TEST_F(DrawAuditPhoneTest, AControlNoneOfWhosePartsStandsOutIsNamed) {
         {"a button in the page's colour, named by its label",
          [&] { Label(MakeButton(canvas, "Buy", {640, 360}, {200, 80}, kPage, "", false)->gameObject(), "Text", {640, 360}, "Buy", {200, 80}); }, ""},
     });
+    // A label written blank waits for the view's data: the finding says so, and a view opened by
+    // name without its data passes it; a pale control that never had a label does not.
+    TearDown();
+    SetUp();
+    Label(MakeButton(canvas, "Buy", {640, 360}, {200, 80}, kPage, "", false)->gameObject(), "Text", {640, 360}, "", {200, 80});
+    DrawAudit::Report blank = Check();
+    auto contrast = std::find_if(blank.faults.begin(), blank.faults.end(),
+                                 [](const auto& f) { return f.rule == DrawAudit::Rule::ControlContrast; });
+    ASSERT_NE(contrast, blank.faults.end());
+    EXPECT_NE(contrast->detail.find(", its label blank"), std::string::npos) << contrast->detail;
+    for (const auto& f : blank.faults) EXPECT_TRUE(f.wantsData) << f.detail;
+    TearDown();
+    SetUp();
+    Switch("Mute", {640, 360}, kPage, kPage);
+    DrawAudit::Report plain = Check();
+    ASSERT_EQ(plain.faults.size(), 1u);
+    EXPECT_FALSE(plain.faults[0].wantsData);
 }
 
 TEST_F(DrawAuditPhoneTest, AToggleGroupShowsWhichOneIsChosenByWhatIsDrawn) {

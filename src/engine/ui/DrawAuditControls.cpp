@@ -386,9 +386,14 @@ bool IconPicture(DrawnScreen& screen, const Graphic* g) {
 Judged Audit::ControlContrast(const Control& c, bool& taken) {
     taken = false;
     const std::vector<Graphic*> own = OwnGraphics(*c.selectable);
-    // Its label names it (how well it reads is the label's own rule).
-    for (const Graphic* g : own)
+    // Its label names it (how well it reads is the label's own rule); one its view's code wrote
+    // blank is the place of the name its data brings.
+    bool blankLabel = false;
+    for (const Graphic* g : own) {
         if (Says(mScreen, g)) return std::nullopt;
+        if (const auto* text = dynamic_cast<const Text*>(g); text && text->isActiveAndEnabled() && text->written() && BlankWords(*text))
+            blankLabel = true;
+    }
     float best = 0;
     const Graphic* bestPart = nullptr;
     bool measured = false;
@@ -413,8 +418,10 @@ Judged Audit::ControlContrast(const Control& c, bool& taken) {
         taken = true;
         return std::nullopt;
     }
-    return Fails(Rule::ControlContrast, "none of its parts stands out from what lies round it: the most, " + AuditPath(bestPart->gameObject()) +
-                                            ", at " + Ratio(best) + " (" + Ratio(kTol.nonTextContrast) + " wanted)");
+    return Fails(Rule::ControlContrast,
+                 "none of its parts stands out from what lies round it: the most, " + AuditPath(bestPart->gameObject()) + ", at " +
+                     Ratio(best) + " (" + Ratio(kTol.nonTextContrast) + " wanted)" + (blankLabel ? ", its label blank" : ""),
+                 blankLabel);
 }
 
 // A shown, pressable button says what it does: a label, or an icon.
