@@ -257,8 +257,8 @@ TEST_F(DrawAuditPhoneTest, AControlNoneOfWhosePartsStandsOutIsNamed) {
         {"a button in the page's colour, named by its label",
          [&] { Label(MakeButton(canvas, "Buy", {640, 360}, {200, 80}, kPage, "", false)->gameObject(), "Text", {640, 360}, "Buy", {200, 80}); }, ""},
     });
-    // A label written blank waits for the view's data: the finding says so, and a view opened by
-    // name without its data passes it; a pale control that never had a label does not.
+    // A blank label waits for the view's data: the finding says so, and a view opened by name
+    // without its data passes it; a pale control that has no label does not.
     TearDown();
     SetUp();
     Label(MakeButton(canvas, "Buy", {640, 360}, {200, 80}, kPage, "", false)->gameObject(), "Text", {640, 360}, "", {200, 80});

@@ -386,13 +386,12 @@ bool IconPicture(DrawnScreen& screen, const Graphic* g) {
 Judged Audit::ControlContrast(const Control& c, bool& taken) {
     taken = false;
     const std::vector<Graphic*> own = OwnGraphics(*c.selectable);
-    // Its label names it (how well it reads is the label's own rule); one its view's code wrote
-    // blank is the place of the name its data brings.
+    // Its label names it (how well it reads is the label's own rule); a blank one is the place of
+    // the name its data brings, as for a button without a label.
     bool blankLabel = false;
     for (const Graphic* g : own) {
         if (Says(mScreen, g)) return std::nullopt;
-        if (const auto* text = dynamic_cast<const Text*>(g); text && text->isActiveAndEnabled() && text->written() && BlankWords(*text))
-            blankLabel = true;
+        if (const auto* text = dynamic_cast<const Text*>(g); text && text->isActiveAndEnabled() && BlankWords(*text)) blankLabel = true;
     }
     float best = 0;
     const Graphic* bestPart = nullptr;
