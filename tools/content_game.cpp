@@ -307,6 +307,13 @@ void GameServer::ServeGame(int fd) {
         if (gFailedSessionsToCome.compare_exchange_weak(left, left - 1)) throw std::bad_alloc();
     Session session(*mTables, [this](const std::string& line) { Note(line); });
     session.LeaveUnanswered(mOptions.unanswered);
+    session.KeepPlayersIn([this, &session](const std::string& uid, bool reconnection) {
+        std::lock_guard<std::mutex> guard(mPlayersLock);
+        std::shared_ptr<SamplePlayer>& kept = mPlayers[uid];
+        if (reconnection && kept) return kept;
+        kept = std::make_shared<SamplePlayer>(session.player());
+        return kept;
+    });
     Bytes pending;
     auto heard = std::chrono::steady_clock::now();
     while (!mStop) {

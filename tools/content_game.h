@@ -20,6 +20,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -32,6 +33,7 @@
 namespace contentserver {
 
 class SampleTables;
+struct SamplePlayer;
 
 struct GameServerOptions {
     // The sample tables the answers read rows from (a package's templates folder); none when
@@ -115,6 +117,9 @@ private:
     // The names that came to the authentication in the server's run.
     std::mutex mNamesLock;
     std::set<std::string> mNames;
+    // Each uid's player, kept over a reconnection.
+    std::mutex mPlayersLock;
+    std::map<std::string, std::shared_ptr<SamplePlayer>> mPlayers;
 };
 
 // The next `count` game sessions fail as they start, as with no memory left for the sample player

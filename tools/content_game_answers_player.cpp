@@ -822,7 +822,9 @@ std::vector<Answer> PlayerAnswers() {
             // "uid,tag,sid,N": N the client's reconnections so far.
             const std::string content = r.content.value_or("");
             const size_t comma = content.rfind(',');
-            s.SendStartUp(comma != std::string::npos && content.substr(comma + 1) != "0");
+            const bool reconnection = comma != std::string::npos && content.substr(comma + 1) != "0";
+            s.TakePlayer(content.substr(0, content.find(',')), reconnection);
+            s.SendStartUp(reconnection);
         }),
         On<pb::PBHeartBeatREQ>([](Session& s, const auto&) {
             pb::PBHeartBeatACK ack;

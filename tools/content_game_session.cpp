@@ -452,7 +452,7 @@ void Session::Refuse(std::string_view reply, int32_t code) {
 // ------------------------------------------------------------------ resources and the bag
 
 uint32_t& Session::ResourceSlot(uint32_t id) {
-    pb::PBRoleInfoNOTIFY& role = *mPlayer.role;
+    pb::PBRoleInfoNOTIFY& role = *mPlayer->role;
     static uint32_t none = 0;
     switch (id) {
         case resource::kStamina: return role.stamina->value;
@@ -473,8 +473,8 @@ void Session::SendResource(uint32_t id) {
     entry->type = category::kResource;
     entry->id = id;
     entry->value = ResourceSlot(id);
-    if (id == resource::kStamina) entry->today_buy_times = mPlayer.role->stamina->today_buy_times;
-    if (id == resource::kSpirit) entry->today_buy_times = mPlayer.role->spirit->today_buy_times;
+    if (id == resource::kStamina) entry->today_buy_times = mPlayer->role->stamina->today_buy_times;
+    if (id == resource::kSpirit) entry->today_buy_times = mPlayer->role->spirit->today_buy_times;
     notify.resource.push_back(entry);
     Send(notify);
 }
@@ -486,7 +486,7 @@ void Session::SendBagChange(const std::shared_ptr<pb::PBItem>& entry) {
 }
 
 std::shared_ptr<pb::PBItem> Session::BagEntry(uint32_t sid) {
-    for (const auto& item : mPlayer.bag)
+    for (const auto& item : mPlayer->bag)
         if (item->sid == sid) return item;
     return nullptr;
 }
@@ -494,7 +494,7 @@ std::shared_ptr<pb::PBItem> Session::BagEntry(uint32_t sid) {
 uint32_t Session::Held(uint32_t category, uint32_t id) {
     if (category == category::kResource) return ResourceSlot(id);
     uint32_t held = 0;
-    for (const auto& item : mPlayer.bag)
+    for (const auto& item : mPlayer->bag)
         if (item->itemType == category && item->id == id) held += item->num;
     return held;
 }
@@ -516,7 +516,7 @@ bool Session::Pay(const Goods& price) {
         return true;
     }
     uint32_t left = price.count;
-    for (const auto& item : std::vector<std::shared_ptr<pb::PBItem>>(mPlayer.bag)) {
+    for (const auto& item : std::vector<std::shared_ptr<pb::PBItem>>(mPlayer->bag)) {
         if (left == 0) break;
         if (item->itemType != price.category || item->id != price.id) continue;
         const uint32_t taken = std::min(left, item->num);
@@ -527,11 +527,11 @@ bool Session::Pay(const Goods& price) {
 }
 
 bool Session::TakeFromBag(uint32_t sid, uint32_t count) {
-    auto at = std::find_if(mPlayer.bag.begin(), mPlayer.bag.end(), [&](const auto& item) { return item->sid == sid; });
-    if (at == mPlayer.bag.end() || (*at)->num < count) return false;
+    auto at = std::find_if(mPlayer->bag.begin(), mPlayer->bag.end(), [&](const auto& item) { return item->sid == sid; });
+    if (at == mPlayer->bag.end() || (*at)->num < count) return false;
     std::shared_ptr<pb::PBItem> item = *at;
     if (item->itemType == category::kCard || item->num == count) {
-        mPlayer.bag.erase(at);
+        mPlayer->bag.erase(at);
         pb::PBItemRemoveNOTIFY removed;
         removed.sids.push_back(sid);
         Send(removed);
@@ -544,7 +544,7 @@ bool Session::TakeFromBag(uint32_t sid, uint32_t count) {
 
 uint32_t Session::Cards() {
     return static_cast<uint32_t>(
-        std::count_if(mPlayer.bag.begin(), mPlayer.bag.end(), [](const auto& item) { return item->itemType == category::kCard; }));
+        std::count_if(mPlayer->bag.begin(), mPlayer->bag.end(), [](const auto& item) { return item->itemType == category::kCard; }));
 }
 
 // Adds to a held count up to kMaxHeld, with a line when the ceiling holds some back: what was added.
@@ -578,25 +578,25 @@ std::shared_ptr<pb::PBItemDis> Session::Give(const Goods& goods) {
             for (uint32_t first = 0; first < given->num; first += kCardsPerPush) {
                 pb::PBItemAddNOTIFY added;
                 for (uint32_t i = first; i < std::min(given->num, first + kCardsPerPush); ++i) {
-                    auto card = Card(mPlayer.nextSid++, goods.id, row && row->star > 0 ? row->star : 1, 1);
-                    mPlayer.bag.push_back(card);
+                    auto card = Card(mPlayer->nextSid++, goods.id, row && row->star > 0 ? row->star : 1, 1);
+                    mPlayer->bag.push_back(card);
                     added.items.push_back(card);
                 }
                 Send(added);
             }
             if (given->num == 0) return given;
-            if (std::find(mPlayer.historyCards.begin(), mPlayer.historyCards.end(), goods.id) == mPlayer.historyCards.end()) {
-                mPlayer.historyCards.push_back(goods.id);
+            if (std::find(mPlayer->historyCards.begin(), mPlayer->historyCards.end(), goods.id) == mPlayer->historyCards.end()) {
+                mPlayer->historyCards.push_back(goods.id);
                 given->new_item = true;
                 pb::PBHistoryCardsNOTIFY history;
-                history.ids = mPlayer.historyCards;
+                history.ids = mPlayer->historyCards;
                 Send(history);
             }
             break;
         }
         case category::kCall:
         case category::kThread: {
-            for (const auto& record : mPlayer.conversations)
+            for (const auto& record : mPlayer->conversations)
                 if (record->category == goods.category && record->id == goods.id) return given;
             auto record = std::make_shared<pb::PBFMRecordData>();
             record->category = goods.category;
@@ -607,7 +607,7 @@ std::shared_ptr<pb::PBItemDis> Session::Give(const Goods& goods) {
                 record->pid = thread->people;
             }
             record->time = Now();
-            mPlayer.conversations.push_back(record);
+            mPlayer->conversations.push_back(record);
             pb::PBFMAddNOTIFY added;
             added.data = record;
             Send(added);
@@ -616,12 +616,12 @@ std::shared_ptr<pb::PBItemDis> Session::Give(const Goods& goods) {
         case category::kMakeUp: {
             // A dress-up value is held once: the first comes into the bag, every one more (one held
             // already, or the rest of a count) is converted into coins, and the player is told so.
-            const bool held = std::any_of(mPlayer.bag.begin(), mPlayer.bag.end(),
+            const bool held = std::any_of(mPlayer->bag.begin(), mPlayer->bag.end(),
                                           [&](const auto& item) { return item->itemType == goods.category && item->id == goods.id; });
             const uint32_t extra = held ? goods.count : goods.count - 1;
             if (!held) {
-                auto item = Stack(mPlayer.nextSid++, goods.category, goods.id, 1);
-                mPlayer.bag.push_back(item);
+                auto item = Stack(mPlayer->nextSid++, goods.category, goods.id, 1);
+                mPlayer->bag.push_back(item);
                 pb::PBItemAddNOTIFY added;
                 added.items.push_back(item);
                 Send(added);
@@ -636,15 +636,15 @@ std::shared_ptr<pb::PBItemDis> Session::Give(const Goods& goods) {
             break;
         }
         default: {
-            for (const auto& item : mPlayer.bag)
+            for (const auto& item : mPlayer->bag)
                 if (item->itemType == goods.category && item->id == goods.id) {
                     given->num = Raise(item->num, goods.count);
                     SendBagChange(item);
                     return given;
                 }
             given->num = std::min(goods.count, kMaxHeld);
-            auto item = Stack(mPlayer.nextSid++, goods.category, goods.id, given->num);
-            mPlayer.bag.push_back(item);
+            auto item = Stack(mPlayer->nextSid++, goods.category, goods.id, given->num);
+            mPlayer->bag.push_back(item);
             pb::PBItemAddNOTIFY added;
             added.items.push_back(item);
             Send(added);
@@ -662,9 +662,17 @@ std::vector<std::shared_ptr<pb::PBItemDis>> Session::Give(const std::vector<Good
 
 // ------------------------------------------------------------------ start-up
 
+void Session::TakePlayer(const std::string& uid, bool reconnection) {
+    if (!mPlayers) return;
+    if (auto kept = mPlayers(uid, reconnection)) {
+        mHeld = std::move(kept);
+        mPlayer = mHeld.get();
+    }
+}
+
 void Session::SendStartUp(bool reconnection) {
     const uint32_t now = Now();
-    SamplePlayer& p = mPlayer;
+    SamplePlayer& p = *mPlayer;
     pb::PBServerTimeACK time;
     time.server_timestamp = now;
     Send(pb::PBHandshakeACK());
@@ -869,7 +877,7 @@ std::string Session::RunOrder(const std::string& order) {
     auto needs = [&](size_t count, const char* usage) {
         return numbers.size() == count ? std::string() : command + ": " + usage;
     };
-    SamplePlayer& p = mPlayer;
+    SamplePlayer& p = *mPlayer;
     if (command == "additem") {
         if (auto wrong = needs(3, "additem <category> <id> <count>"); !wrong.empty()) return wrong;
         if (!Known(numbers[0], numbers[1])) return "additem: no item " + std::to_string(numbers[0]) + " " + std::to_string(numbers[1]);

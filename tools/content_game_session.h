@@ -240,7 +240,13 @@ public:
     // These request kinds get no answer, as kinds the table lacks.
     void LeaveUnanswered(std::set<std::string> kinds) { mUnanswered = std::move(kinds); }
 
-    SamplePlayer& player() { return mPlayer; }
+    SamplePlayer& player() { return *mPlayer; }
+    // The players a server keeps by their uid, so that a client that reconnects finds its player as
+    // it left it; a first connection starts a new one.
+    using Players = std::function<std::shared_ptr<SamplePlayer>(const std::string& uid, bool reconnection)>;
+    void KeepPlayersIn(Players players) { mPlayers = std::move(players); }
+    // The handshake's uid and whether it reconnects: the session's player from then on.
+    void TakePlayer(const std::string& uid, bool reconnection);
     SampleTables& tables() { return mTables; }
     static uint32_t Now();
 
@@ -314,7 +320,9 @@ private:
     SampleTables& mTables;
     std::function<void(const std::string&)> mNote;
     std::set<std::string> mUnanswered;
-    SamplePlayer mPlayer;
+    std::shared_ptr<SamplePlayer> mHeld = std::make_shared<SamplePlayer>();
+    SamplePlayer* mPlayer = mHeld.get();
+    Players mPlayers;
     std::vector<Bytes> mOut;
     std::string mKeys;
     std::vector<std::string> mNotes;

@@ -184,6 +184,46 @@ TEST(ContentGameServer, AReconnectionIsNotToldItsTriggerGiftsAgain) {
     }
 }
 
+// A client that reconnects finds its player as it left it (a card given before the drop is in the
+// bag again); a new login starts the sample player afresh.
+TEST(ContentGameServer, AReconnectionFindsItsPlayerAsItLeftIt) {
+    testsupport::TempDir package;
+    testsupport::WriteSampleTables(package.path().string());
+    contentserver::GameServerOptions options;
+    options.templates = (package.path() / "templates").string();
+    contentserver::GameServer server([](const std::string&) {}, options);
+    ASSERT_TRUE(server.listening());
+    auto cardsAtStart = [&](RawClient& game, const char* content) {
+        pb::PBHandshakeREQ hello;
+        hello.content = content;
+        EXPECT_TRUE(game.SendRecord(hello));
+        size_t cards = 0;
+        for (Received r; (r = game.Next()).name != "PBServerEventNOTIFY" && !r.name.empty();)
+            if (r.name == "PBItemBagNOTIFY")
+                if (auto bag = r.As<pb::PBItemBagNOTIFY>())
+                    cards = static_cast<size_t>(std::count_if(bag->items.begin(), bag->items.end(), [](const auto& i) { return i->itemType == 1; }));
+        return cards;
+    };
+    size_t atFirst = 0;
+    {
+        RawClient game(server.gamePort());
+        atFirst = cardsAtStart(game, "uid-ann,tag,sid-1,0");
+        ASSERT_GT(atFirst, 0u);
+        pb::PBGMOrderREQ order;
+        order.order = ":additem 1 1701 1";
+        ASSERT_TRUE(game.SendRecord(order));
+        for (std::string name; (name = game.Next().name) != "PBGMOrderACK";) ASSERT_FALSE(name.empty());
+    }
+    {
+        RawClient game(server.gamePort());
+        EXPECT_EQ(cardsAtStart(game, "uid-ann,tag,sid-1,1"), atFirst + 1) << "a reconnection";
+    }
+    {
+        RawClient game(server.gamePort());
+        EXPECT_EQ(cardsAtStart(game, "uid-ann,tag,sid-1,0"), atFirst) << "a new login";
+    }
+}
+
 // A queueing account finds the server full once, outside its queue (place -1, the format the client
 // reads: code, place, wait), and goes in at its next login; the others go in at once, every time.
 TEST(ContentGameServer, AQueueingAccountWaitsOutsideTheQueueAtItsFirstLoginOnly) {

@@ -97,7 +97,7 @@ float GlobalMsgProxy::OnPBItemAllAdd(const std::shared_ptr<tvrprotocol::Message>
     if (!obj) return 0;
     auto notify = GlobalMsgProxyAs<tvrprotocol::PBItemBagNOTIFY>(obj, true);
     if (!notify) return 0;
-    UserData()->OnPBItemAdd(notify->items);
+    UserData()->OnPBItemBag(notify->items);
     GlobalMsgProxyOrnaments()->InitOrnamentList(notify->items);
     ModelManager::GetRequired<MakeUpModel>()->OnPBItemAllAdd(notify->items);
     ModelManager::GetRequired<DateModel>()->UpdateAllStatus();

@@ -157,6 +157,8 @@ public:
     std::shared_ptr<tvrprotocol::PBItem> GetSameUpgradePBItem(std::shared_ptr<tvrprotocol::PBItem> item);
 
     void OnPBItemAdd(PBItemList_t items);
+    // The whole bag (after a login, or again after a relogin): it takes the place of what is held.
+    void OnPBItemBag(PBItemList_t items);
     void OnPBItemModify(std::shared_ptr<tvrprotocol::PBItemModifyNOTIFY> notify);
     void OnPBItemRemove(std::shared_ptr<tvrprotocol::PBItemRemoveNOTIFY> notify);
     void OnPBItemAttrACK(std::shared_ptr<tvrprotocol::PBItemSetAttrACK> ack);

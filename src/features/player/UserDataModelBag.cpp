@@ -213,6 +213,14 @@ void UserDataModel::OnPBItemAdd(PBItemList_t items) {
     if (newProfile) RefreshUserAvatarList();
 }
 
+void UserDataModel::OnPBItemBag(PBItemList_t items) {
+    HOTFIX_VOID(UserDataModel, OnPBItemBag, 0, items);
+    // A relogin's bag again after the login's would otherwise hold every entry twice, and entries
+    // the server no longer has beside the ones it has.
+    PBItemList.clear();
+    OnPBItemAdd(std::move(items));
+}
+
 void UserDataModel::OnPBItemModify(std::shared_ptr<tvrprotocol::PBItemModifyNOTIFY> notify) {
     HOTFIX_VOID(UserDataModel, OnPBItemModify, 0, notify);
     if (!notify) {

@@ -492,6 +492,25 @@ TEST_F(GlobalMsgProxyTest, AHandlerGivenNoRecordOrAnotherTypeCallsNothing) {
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(kRecycleView));
 }
 
+// A relogin brings the whole bag again: it is what the player holds, not a second copy beside the
+// first, and an entry the server no longer has is gone (a later sid of the same number is the new one).
+TEST_F(GlobalMsgProxyTest, ASecondWholeBagTakesThePlaceOfTheFirst) {
+    auto first = std::make_shared<pb::PBItemBagNOTIFY>();
+    first->items = {GlobalMsgProxyItem(300, 1, 1001), GlobalMsgProxyItem(301, 6, 3)};
+    ASSERT_TRUE(ServerSend(*first));
+    ASSERT_TRUE(Settle());
+    auto again = std::make_shared<pb::PBItemBagNOTIFY>();
+    again->items = {GlobalMsgProxyItem(300, 1, 1001), GlobalMsgProxyItem(301, 1, 1701)};
+    ASSERT_TRUE(ServerSend(*again));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(UserData()->GetPBItemByType(1).size(), 2u);
+    EXPECT_TRUE(UserData()->GetPBItemByType(6).empty());
+    auto card = UserData()->GetPBItemBySID(301);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->itemType, 1u);
+    EXPECT_EQ(card->id, 1701u);
+}
+
 TEST_F(GlobalMsgProxyTest, TheLockAndOrientationRequestsCarryOnlyTheirFields) {
     auto bag = std::make_shared<pb::PBItemBagNOTIFY>();
     auto card = GlobalMsgProxyItem(300, 1, 1001);
