@@ -5,7 +5,7 @@
 # Sets d (the folder), port and spid; the server's log goes to $d/server.txt unless another file
 # is named. A script keeps its client's pid in cpid, or several in cpids, for the clean-up.
 d="$(mktemp -d)"
-spid="" cpid="" feeder=""
+spid="" cpid="" feeder="" hpid=""
 cpids=()
 stop_pid() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
 cleanup() {
@@ -13,16 +13,26 @@ cleanup() {
   for p in "${cpids[@]}"; do stop_pid "$p"; done
   [ -n "$cpid" ] && stop_pid "$cpid"
   [ -n "$spid" ] && stop_pid "$spid"
+  [ -n "$hpid" ] && stop_pid "$hpid"
   rm -rf "$d"
 }
 trap cleanup EXIT
 cp -r "$3" "$d/package"
-port="$("$1" --free-port)"
+# Two ports held for the script's run, so that no server started beside it takes them: the
+# content server's, and one where nothing listens.
+: >"$d/ports"
+"$1" --hold-ports >"$d/ports" &
+hpid=$!
+for _ in $(seq 1 300); do
+  [ "$(wc -l <"$d/ports")" -ge 2 ] && break
+  kill -0 "$hpid" 2>/dev/null || break
+  sleep 0.1
+done
+port="$(sed -n 1p "$d/ports")" closed="$(sed -n 2p "$d/ports")"
+if [ -z "$port" ] || [ -z "$closed" ]; then echo "sample_world: no ports held" >&2; exit 1; fi
 sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xml" "$d/package/Configs/launch_cfg.xml"
 # The package's other fixed addresses (the second update server, the local list's game servers)
-# at a port where nothing listens: nothing else on the machine reaches the client.
-closed="$("$1" --free-port)"
-while [ "$closed" = "$port" ]; do closed="$("$1" --free-port)"; done
+# at the port where nothing listens: nothing else on the machine reaches the client.
 sed -i -e "s#127.0.0.1:8001/#127.0.0.1:$closed/#g" -e "s#auth_port=\"[0-9]*\"#auth_port=\"$closed\"#g" \
   -e "s#game_port=\"[0-9]*\"#game_port=\"$closed\"#g" "$d/package/Configs/server_list.xml"
 "$2" "$d/package"

@@ -1,6 +1,7 @@
 // A content server for a package on 127.0.0.1, for running the client with its update:
 //     build/tools/content_server data 8000      serves until SIGINT or SIGTERM
-//     build/tools/content_server --free-port    prints a port nothing listens on, and exits
+//     build/tools/content_server --hold-ports   prints two ports nothing listens on, a line each,
+//                                               and holds them bound until SIGINT or SIGTERM
 // The package's data folders are served with the files of <package>/cdn/ laid over them (the
 // update), each folder's index worked out afresh, at the addresses the launch asks for:
 // "/cdn/client/Configs/...", "/cdn/common/templates/...", "/cdn/client/qvn_scripts/...",
@@ -97,8 +98,19 @@ void Publish(testsupport::LoopbackHttpServer& server, const fs::path& package, c
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "--free-port") {
-        std::printf("%u\n", static_cast<unsigned>(testsupport::ClosedPort()));
+    if (argc == 2 && std::string(argv[1]) == "--hold-ports") {
+        // Held, not merely found free: a port let go could be taken by any server started beside
+        // this one before the script's own server listens on it, which a held port lets through.
+        std::signal(SIGINT, OnSignal);
+        std::signal(SIGTERM, OnSignal);
+        const uint16_t first = testsupport::ClosedPort(), second = testsupport::ClosedPort();
+        if (first == 0 || second == 0) {
+            std::fprintf(stderr, "content_server: no two ports to hold on 127.0.0.1\n");
+            return 1;
+        }
+        std::printf("%u\n%u\n", static_cast<unsigned>(first), static_cast<unsigned>(second));
+        std::fflush(stdout);
+        while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return 0;
     }
     bool withGame = true;
@@ -113,7 +125,7 @@ int main(int argc, char** argv) {
     if (usage) {
         std::fprintf(stderr,
                      "usage: content_server <package folder> <port> [--no-game] [--unanswered REQUEST]... | "
-                     "content_server --free-port\n");
+                     "content_server --hold-ports\n");
         return 2;
     }
     // Each thread that allocates may get an allocator arena of its own, 64 MB of address space

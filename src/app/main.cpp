@@ -14,6 +14,7 @@
 #include "app/Startup.h"
 #include "engine/Engine.h"
 #include "engine/SceneDump.h"
+#include "engine/base/FramePace.h"
 #include "engine/base/Application.h"
 #include "engine/rendering/TextureMemory.h"
 #include "engine/scene/GameObject.h"
@@ -125,7 +126,7 @@ int main(int argc, char** argv) {
 #endif
         app::ReportState();
         app::SnapshotFrame(frame + 1 == options.frames);
-        next += frameTime;
+        next = engine::NextFrameStart(next, frameTime, std::chrono::steady_clock::now());
         std::this_thread::sleep_until(next);
     }
     // A run stopped by a signal still leaves a picture of where it was.

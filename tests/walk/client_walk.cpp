@@ -80,10 +80,13 @@
 //   dump PATH lacks TEXT     "uidump PATH" does not hold TEXT
 //   idle N                   lets N frames pass
 //   crash                    plants a crash: the client gets SIGSEGV (for the walk's own tests)
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -325,9 +328,11 @@ private:
     std::optional<std::string> Dump(const std::string& path);
     void Verdict(int& code);
     void LogStep(const std::string& what);
+    std::optional<std::string> HoldPort();
 
     Options mOpt;
     fs::path mDir;
+    std::vector<int> mHeldPorts;  // the walk's ports, bound (never listening) while it runs
     std::ofstream mWalkLog, mClientLog, mServerLog;
     Child mClient, mServer;
     std::vector<Entry> mAllowed, mGaps, mRefused;
@@ -993,6 +998,24 @@ void Walk::LogStep(const std::string& what) {
         " s): " + what);
 }
 
+std::optional<std::string> Walk::HoldPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return std::nullopt;
+    const int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    mHeldPorts.push_back(fd);
+    return std::to_string(ntohs(addr.sin_port));
+}
+
 bool Walk::Start() {
     mDir = fs::absolute(mOpt.out);
     std::error_code ec;
@@ -1010,18 +1033,21 @@ bool Walk::Start() {
         Log("cannot copy the package " + mOpt.package + ": " + ec.message());
         return false;
     }
-    const std::optional<std::string> port = RunToEnd({mOpt.server, "--free-port"});
-    if (!port || Trim(*port).empty()) {
-        Log("the server gave no free port");
+    // The walk holds both of its ports bound for as long as it runs: a port found free and let go
+    // could be taken, before the server listens on it, by any server of the groups and tests that
+    // run beside this one. A held port is never handed to a bind to port 0; the server's own bind
+    // to it is let through, as nothing listens on the held socket.
+    const std::optional<std::string> port = HoldPort();
+    if (!port) {
+        Log("no free port for the server");
         return false;
     }
     // The copy's update server and remote server list move to that port; its other fixed addresses
     // (the second update server, the local list's game servers) to a port where nothing listens, so
     // that nothing else on the machine reaches the client.
-    std::optional<std::string> closed = RunToEnd({mOpt.server, "--free-port"});
-    while (closed && Trim(*closed) == Trim(*port)) closed = RunToEnd({mOpt.server, "--free-port"});
-    if (!closed || Trim(*closed).empty()) {
-        Log("the server gave no second free port");
+    const std::optional<std::string> closed = HoldPort();
+    if (!closed) {
+        Log("no second free port");
         return false;
     }
     for (const char* file : {"Configs/server_list.xml", "Configs/launch_cfg.xml"}) {
