@@ -333,6 +333,21 @@ engine::Vector2 DebugPressPoint(const engine::GameObject* target, const engine::
     return centre;
 }
 
+// A touch of the object, down in the coming frame and up in the one after, at the point a person
+// would press it (a scene object through the camera whose physics rays reach it). False, logged
+// under the command's name, when no camera shows it.
+bool DebugTouch(engine::GameObject* target, const std::string& command, const std::string& path) {
+    engine::Vector2 point;
+    if (!engine::PointerDriver::ScreenPointOf(target, point)) {
+        Log::LogError(command + ": no camera shows the object at " + path);
+        return false;
+    }
+    if (const engine::RectTransform* rect = target->rectTransform()) point = DebugPressPoint(target, rect);
+    engine::Input::QueueTouchDown(0, point);
+    engine::Input::QueueTouchUp(0);
+    return true;
+}
+
 }  // namespace
 
 // ------------------------------------------------------------------ the table
@@ -993,16 +1008,7 @@ void DebugCommands::uipress(std::string path) {
         Log::LogError("uipress: no active object at " + path);
         return;
     }
-    // A scene object is pressed through the camera whose physics rays reach it.
-    engine::Vector2 point;
-    if (!engine::PointerDriver::ScreenPointOf(target, point)) {
-        Log::LogError("uipress: no camera shows the object at " + path);
-        return;
-    }
-    if (const engine::RectTransform* rect = target->rectTransform()) point = DebugPressPoint(target, rect);
-    // Down in the coming frame, up in the one after.
-    engine::Input::QueueTouchDown(0, point);
-    engine::Input::QueueTouchUp(0);
+    DebugTouch(target, "uipress", path);
 }
 
 void DebugCommands::uitype(std::string line) {
@@ -1025,17 +1031,8 @@ void DebugCommands::uitype(std::string line) {
         Log::LogError("uitype: no input field that takes typing at " + path);
         return;
     }
-    engine::Vector2 point;
-    if (!engine::PointerDriver::ScreenPointOf(target, point)) {
-        Log::LogError("uitype: no camera shows the object at " + path);
-        return;
-    }
-    if (const engine::RectTransform* rect = target->rectTransform()) point = DebugPressPoint(target, rect);
-    // The touch goes down in the coming frame and up in the next, which also takes the text: the
-    // field, focused by the touch, reads it as typed.
-    engine::Input::QueueTouchDown(0, point);
-    engine::Input::QueueTouchUp(0);
-    engine::Input::QueueText(text);
+    // The touch's up frame also takes the text: the field, focused by the touch, reads it as typed.
+    if (DebugTouch(target, "uitype", path)) engine::Input::QueueText(text);
 }
 
 void DebugCommands::uidump(std::string path) {
