@@ -146,9 +146,13 @@ const char* DrawAudit::RuleName(Rule rule) {
         case Rule::Reach: return "reach";
         case Rule::EdgeCut: return "edge-cut";
         case Rule::Distorted: return "distorted";
+        case Rule::Aspect: return "aspect";
         case Rule::TextCut: return "text-cut";
+        case Rule::MissingGlyph: return "missing-glyph";
+        case Rule::Placeholder: return "placeholder";
         case Rule::Covered: return "covered";
         case Rule::Spill: return "spill";
+        case Rule::LabelOff: return "label-off";
         case Rule::TextContrast: return "text-contrast";
         case Rule::TextSize: return "text-size";
         case Rule::LinesOver: return "lines-over";
@@ -171,6 +175,7 @@ bool DrawAudit::ShownRule(Rule rule) {
     switch (rule) {
         case Rule::TextSize:
         case Rule::Distorted:
+        case Rule::Aspect:
         case Rule::LinesOver:
         case Rule::IconEmpty:
         case Rule::SliderSize:

@@ -44,6 +44,11 @@ struct DrawAuditTolerances {
     // A text's strokes against what lies round them: the Web's accessibility guidelines'
     // 3:1 for large text, which every face's inks of the palette meet.
     float textContrast = 3;
+    // Of the pixels along a letter's strokes' edge, the share whose side must meet that ratio:
+    // a letter is read by its outline, and with a quarter of it lost (a stroke's end run onto a
+    // dark patch of a busy picture) it still reads; on blocks as large as its strokes, half of
+    // its edge lies on each, and it is lost.
+    float textEdgeShare = 0.75f;
     // A colour a view is given that cannot meet it (listed beside the rule, with why) is held
     // to this, below which any text reads as a ghost.
     float exceptedContrast = 2;
@@ -71,6 +76,9 @@ struct DrawAuditTolerances {
     // A text's letters may run this share of a letter's height beyond what holds them (at
     // least 2 pixels): an accent above a capital.
     float spillSlack = 0.1f;
+    // A control's label may stand this share of a letter's height out of the control it names
+    // (at least 2 pixels): a label's soft edge on its button's rim.
+    float labelSlack = 0.25f;
     // A graphic thinner than a letter (an em) across it does not hold a text: a label laid
     // across a line, a divider or a bar's track lies on the page round it.
     float holderLeastEm = 1;
@@ -82,6 +90,10 @@ struct DrawAuditTolerances {
     // Squashed or stretched (its height's scale over its width's) beyond this ratio a text's
     // letters or a picture lose their shapes.
     float squash = 1.5f;
+    // A simple picture drawn at an aspect (its width over its height) this far from its sprite's,
+    // either way, has lost its shape: a round icon shows as an egg from a fifth on, and a face, a
+    // disc or a glyph drawn on it plainly so from a quarter (the eye tells a tenth).
+    float pictureAspect = 1.2f;
     // A panel, a picture or a control may run this share of its extent (and this many dp) off
     // the screen's edge before it counts as cut: a bar's bleed.
     float edgeCutShare = 0.1f;
@@ -115,9 +127,13 @@ public:
         Reach,            // beyond the reach of its list's or carousel's scrolling
         EdgeCut,          // a text, picture, panel or control cut by the screen's edge
         Distorted,        // mirrored, turned or squashed
+        Aspect,           // a simple picture drawn at an aspect other than its sprite's
         TextCut,          // cut by its own rectangle, or a word broken across lines
+        MissingGlyph,     // a text's characters that no font has, drawn as empty boxes
+        Placeholder,      // a shown text holding a format placeholder left unfilled ("{0}")
         Covered,          // a text's letter, or a picture in part, under what is drawn after it
         Spill,            // a text's letters running outside what holds it
+        LabelOff,         // a control's label lying outside the control it names
         TextContrast,     // a text too faint for what lies round its strokes
         TextSize,         // a text smaller than a phone's least legible size
         LinesOver,        // a text's own lines over each other

@@ -113,8 +113,13 @@ private:
     // ---- the texts (DrawAuditTexts.cpp)
     void CheckText(Part& part);
     Judged TextCut(const Text& text) const;
+    // Characters no font has, drawn as boxes; a format placeholder left in a shown text.
+    Judged MissingGlyphs(const Part& part, const std::vector<Letter>& letters) const;
+    Judged Placeholder(const Text& text) const;
     Judged LettersCovered(const Part& part, const std::vector<Letter>& letters);
     Judged Spill(const Part& part, const std::vector<Letter>& letters);
+    // A control's label lying outside the control it names.
+    Judged LabelOff(const Part& part, const std::vector<Letter>& letters);
     Judged TextSize(const std::vector<Letter>& letters) const;
     Judged LinesOver(const Part& part, const std::vector<Letter>& letters) const;
     // A text too faint; `taken` when what fails it is another view's translucent graphic over it.
@@ -127,6 +132,8 @@ private:
     // screen's edge.
     void CheckBox(Graphic* g, int root);
     Judged PictureCovered(const Part& part, int& underView, int& points);
+    // A simple picture drawn at an aspect other than its sprite's.
+    Judged Aspect(const Part& part) const;
     Judged NothingOpaque(const Part& part);
     Judged IconEmpty(const Graphic* g, const Step& step) const;
 

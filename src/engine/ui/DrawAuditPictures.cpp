@@ -1,5 +1,5 @@
-// The pictures' rules: a picture laid out, whole on the screen, upright, not lying under what is
-// drawn after it, and of something; and the plain boxes': an icon's slot that shows no picture,
+// The pictures' rules: a picture laid out, whole on the screen, upright, in its sprite's shape, not
+// lying under what is drawn after it, and of something; and the plain boxes': an icon's slot that shows no picture,
 // a panel cut by the screen's edge.
 #include <algorithm>
 #include <cctype>
@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/rendering/ScreenDrawing.h"
+#include "engine/rendering/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/DrawAuditCheck.h"
 #include "engine/ui/Graphic.h"
@@ -42,6 +44,7 @@ void Audit::CheckPicture(Part& part) {
         [&] { return placed; },
         [&] { return EdgeCut(part, {whole}); },
         [&] { return Distorted(part); },
+        [&] { return Aspect(part); },
         [&] { return covered; },
         [&] { return NothingOpaque(part); },
     };
@@ -50,6 +53,59 @@ void Audit::CheckPicture(Part& part) {
             Fault(g.gameObject(), part.root, part.what, *j);
             return;
         }
+}
+
+namespace {
+
+// Whether the texels a quad samples (read on a grid of at most 32 x 32) are all of one colour, to
+// 8 of 255 in each channel: a plain face given as a picture, which no stretch changes.
+bool OneColour(const std::shared_ptr<Texture>& texture, const CanvasDrawing::Triangle& t) {
+    ScreenDrawing::TexelView view;
+    if (!ScreenDrawing::Texels(texture, view) || !view.pixels) return false;
+    const float u0 = std::min(t.uvs[1].x, t.uvs[2].x), u1 = std::max(t.uvs[1].x, t.uvs[2].x);
+    const float v0 = std::min(t.uvs[0].y, t.uvs[1].y), v1 = std::max(t.uvs[0].y, t.uvs[1].y);
+    constexpr int n = 32;
+    int lo[4] = {255, 255, 255, 255}, hi[4] = {0, 0, 0, 0};
+    for (int iy = 0; iy < n; ++iy)
+        for (int ix = 0; ix < n; ++ix) {
+            const float u = u0 + (u1 - u0) * (static_cast<float>(ix) + 0.5f) / n, v = v0 + (v1 - v0) * (static_cast<float>(iy) + 0.5f) / n;
+            const Color32 c = view.At(static_cast<int>(u * static_cast<float>(view.width)), static_cast<int>(v * static_cast<float>(view.height)));
+            const int ch[4] = {c.r, c.g, c.b, c.a};
+            for (int k = 0; k < 4; ++k) {
+                lo[k] = std::min(lo[k], ch[k]);
+                hi[k] = std::max(hi[k], ch[k]);
+            }
+        }
+    for (int k = 0; k < 4; ++k)
+        if (hi[k] - lo[k] > 8) return false;
+    return true;
+}
+
+}  // namespace
+
+// In its shape: a simple picture (one quad over its rectangle, not sliced, tiled or filled) drawn
+// at its sprite's aspect, within a tolerance. The engine keeps the aspect where the template asks
+// for it (preserveAspect), shrinking the quad into the rectangle; without it the quad is the
+// rectangle, and a rectangle of another shape stretches the picture (a picture of one colour has
+// no shape to lose).
+Judged Audit::Aspect(const Part& part) const {
+    const auto* image = dynamic_cast<const Image*>(part.graphic);
+    const Step& step = *part.step;
+    if (!image || image->type() != Image::Type::Simple || image->preserveAspect() || !step.texture || step.triangles.size() != 2) return std::nullopt;
+    // The quad's first triangle: its bottom-left, top-left and top-right corners.
+    const CanvasDrawing::Triangle& t = step.triangles.front();
+    const float w = std::hypot(t.points[2].x - t.points[1].x, t.points[2].y - t.points[1].y);
+    const float h = std::hypot(t.points[1].x - t.points[0].x, t.points[1].y - t.points[0].y);
+    const float tw = std::fabs(t.uvs[2].x - t.uvs[1].x) * static_cast<float>(step.texture->width());
+    const float th = std::fabs(t.uvs[1].y - t.uvs[0].y) * static_cast<float>(step.texture->height());
+    if (w < 1 || h < 1 || tw < 1 || th < 1) return std::nullopt;
+    const float ratio = (w / h) / (tw / th);
+    if ((ratio <= kTol.pictureAspect && ratio >= 1 / kTol.pictureAspect) || OneColour(step.texture, t)) return std::nullopt;
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "drawn %.0fx%.0f (%.2f:1) from a picture of %.0fx%.0f (%.2f:1): stretched %s %.2f times, its aspect not kept",
+                  static_cast<double>(w), static_cast<double>(h), static_cast<double>(w / h), static_cast<double>(tw), static_cast<double>(th),
+                  static_cast<double>(tw / th), ratio > 1 ? "wide" : "tall", static_cast<double>(ratio > 1 ? ratio : 1 / ratio));
+    return Fails(Rule::Aspect, buf);
 }
 
 // Covered: what is drawn after a picture hides all of what another view leaves of it, or (coming

@@ -405,4 +405,85 @@ float CoreContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect
     return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
+float EdgeContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect& part, float share, const Coverage* under) {
+    if (!c.valid()) return 0;
+    const int screenW = Screen::width(), screenH = Screen::height();
+    const int x0 = std::max(0, static_cast<int>(part.x) - c.x0), y0 = std::max(0, static_cast<int>(part.y) - c.y0);
+    const int x1 = std::min(c.w - 1, static_cast<int>(std::ceil(part.xMax())) - c.x0);
+    const int y1 = std::min(c.h - 1, static_cast<int>(std::ceil(part.yMax())) - c.y0);
+    if (x1 < x0 || y1 < y0) return 0;
+    // The luminances of the screen over the part and the ring round it, read once.
+    const int gx0 = std::max(0, x0 - kRing), gy0 = std::max(0, y0 - kRing);
+    const int gx1 = std::min(c.w - 1, x1 + kRing), gy1 = std::min(c.h - 1, y1 + kRing);
+    const int gw = gx1 - gx0 + 1;
+    std::vector<float> lum(static_cast<size_t>(gw) * static_cast<size_t>(gy1 - gy0 + 1), -1);
+    auto onScreen = [&](int x, int y) {
+        const int sx = x + c.x0, sy = y + c.y0;
+        return sx >= 0 && sy >= 0 && sx < screenW && sy < screenH;
+    };
+    auto lumAt = [&](int x, int y) {
+        float& l = lum[static_cast<size_t>(y - gy0) * static_cast<size_t>(gw) + static_cast<size_t>(x - gx0)];
+        if (l < 0) l = DrawAudit::RelativeLuminance(ScreenDrawing::Pixel(x + c.x0, y + c.y0));
+        return l;
+    };
+    auto painted = [&](int x, int y) { return c.At(x, y) >= 0.6f; };
+    auto bare = [&](int x, int y) { return c.At(x, y) <= 0.02f; };
+    // Another text's letters under these are no ground: the two over each other are the lower
+    // one's fault (covered), told once.
+    auto ground = [&](int x, int y) { return bare(x, y) && (!under || under->At(x, y) <= 0.02f); };
+    // The edge: painted pixels within the part with a bare one within the ring; the ring: the bare
+    // pixels within the ring of a painted one.
+    std::vector<std::pair<int, int>> edge;
+    std::vector<float> core, ring;
+    for (int y = gy0; y <= gy1; ++y)
+        for (int x = gx0; x <= gx1; ++x) {
+            if (!onScreen(x, y)) continue;
+            const bool inPart = x >= x0 && x <= x1 && y >= y0 && y <= y1;
+            const bool isPainted = painted(x, y), isBare = bare(x, y);
+            if (!isPainted && !isBare) continue;
+            bool near = false;
+            for (int dy = -kRing; dy <= kRing && !near; ++dy)
+                for (int dx = -kRing; dx <= kRing && !near; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < gx0 || ny < gy0 || nx > gx1 || ny > gy1 || !onScreen(nx, ny)) continue;
+                    near = isPainted ? bare(nx, ny) : painted(nx, ny) && nx >= x0 && nx <= x1 && ny >= y0 && ny <= y1;
+                }
+            if (isPainted && inPart && InsideClips(clips, {static_cast<float>(x + c.x0) + 0.5f, static_cast<float>(y + c.y0) + 0.5f})) {
+                core.push_back(lumAt(x, y));
+                if (near) edge.emplace_back(x, y);
+            } else if (isBare && near) {
+                ring.push_back(lumAt(x, y));
+            }
+        }
+    if (core.size() < 3 || ring.size() < 3 || edge.empty()) return 0;
+    // The strokes' own colour, as CoreContrast takes it: their quarter farthest from the ring.
+    std::sort(core.begin(), core.end());
+    std::sort(ring.begin(), ring.end());
+    const bool lighter = core[core.size() / 2] >= ring[ring.size() / 2];
+    const float stroke = lighter ? core[core.size() * 3 / 4] : core[core.size() / 4];
+    auto ratio = [](float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); };
+    // At each pixel of the edge, the ground beside it: the nearest pixels the strokes leave (an
+    // outline's where it has one), by their middle luminance.
+    std::vector<float> best, beside;
+    best.reserve(edge.size());
+    for (const auto& [x, y] : edge) {
+        beside.clear();
+        for (int d = 1; d <= kRing && beside.empty(); ++d)
+            for (int dy = -d; dy <= d; ++dy)
+                for (int dx = -d; dx <= d; ++dx) {
+                    if (std::max(std::abs(dx), std::abs(dy)) != d) continue;
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < gx0 || ny < gy0 || nx > gx1 || ny > gy1 || !onScreen(nx, ny) || !ground(nx, ny)) continue;
+                    beside.push_back(lumAt(nx, ny));
+                }
+        if (beside.empty()) continue;
+        best.push_back(ratio(stroke, Median(beside)));
+    }
+    if (best.empty()) return 0;
+    // The ratio that `share` of the edge meets.
+    std::sort(best.begin(), best.end());
+    const size_t at = std::min(best.size() - 1, static_cast<size_t>(std::floor((1.0f - std::clamp(share, 0.0f, 1.0f)) * static_cast<float>(best.size()))));
+    return best[at];
+}
+
 }  // namespace engine::audit

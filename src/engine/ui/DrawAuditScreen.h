@@ -175,6 +175,15 @@ Coverage CoverageOf(const Step& step, const Rect& area);
 // With `edge`, only its pixels within the ring of its outline (a face's edge, where it meets what
 // lies round it). 0 when too few pixels to measure.
 float CoreContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect* part = nullptr, bool edge = false);
+// The contrast a share of a text's strokes' edge meets within `part` (a letter's box): the strokes'
+// own colour (as CoreContrast takes it) against, at each pixel of their edge (painted, 0.6 or more,
+// with a pixel it leaves within the ring), the ground beside it: the middle luminance of the
+// nearest pixels it leaves (an outline round the letters, where they have one); of those ratios,
+// the one that `share` of the edge meets; `under`, over the same area, marks the letters of other
+// texts under these, which are no ground. So a busy picture under the letters (dark and light blocks as large as the strokes)
+// gives what its patches give the edge, not the contrast of its darkest against its lightest. 0
+// when too few pixels to measure.
+float EdgeContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect& part, float share, const Coverage* under = nullptr);
 
 }  // namespace audit
 }  // namespace engine

@@ -73,6 +73,9 @@ std::vector<Scroller> ScrollersOf(const Graphic* g, const Camera* camera, const 
                 const RectTransform* view = sr->viewRect();
                 s.viewport = view ? CanvasDrawing::ScreenRect(camera, view, view->rect()) : Rect{0, 0, 0, 0};
                 s.content = CanvasDrawing::ScreenRect(camera, sr->content(), sr->content()->rect());
+                s.scrolls = sr->isActiveAndEnabled() && (s.along[0] || s.along[1]);
+                if (!s.along[0] && !s.along[1])
+                    for (int axis = 0; axis < 2; ++axis) s.along[axis] = Extent(s.content, axis) > Extent(s.viewport, axis) + 0.5f;
                 for (const Transform* m = t->parent(); m; m = m->parent()) {
                     if (HasMask(m->gameObject())) s.masked = true;
                     if (m == p) break;
@@ -93,7 +96,8 @@ Rect ListWindow(const Scroller& s, const Rect& screen, const Rect* mask) {
 }
 
 bool ReachableAlong(const Scroller& s, const Rect& r, const Rect& window, int axis) {
-    const float a = Hi(s.viewport, axis) - Hi(s.content, axis), b = Lo(s.viewport, axis) - Lo(s.content, axis);
+    // A list that does not scroll brings in nothing: what it shows is where it lies.
+    const float a = s.scrolls ? Hi(s.viewport, axis) - Hi(s.content, axis) : 0, b = s.scrolls ? Lo(s.viewport, axis) - Lo(s.content, axis) : 0;
     const float dmin = std::min(a, b), dmax = std::max(a, b);
     return !(Hi(r, axis) + dmax <= Lo(window, axis) + 0.01f || Lo(r, axis) + dmin >= Hi(window, axis) - 0.01f);
 }

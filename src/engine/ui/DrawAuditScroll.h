@@ -30,7 +30,11 @@ struct Scroller {
     bool carousel = false;
     const GameObject* holder = nullptr;  // the scroll view's object, or the carousel's page
     const Transform* moved = nullptr;    // what moves: the list's content, or the page
+    // The axes it lays its content along (a list's, as its scroll view names them; a list with
+    // both off, those its content runs beyond its viewport along), and whether it moves it at all:
+    // a list whose scroll view is off, or that allows neither axis, holds its content where it lies.
     bool along[2] = {false, false};
+    bool scrolls = true;
     // A list: its viewport and content on the screen, and whether a mask keeps its content to the
     // viewport (without one the content shows wherever it lies on the screen).
     Rect viewport, content;

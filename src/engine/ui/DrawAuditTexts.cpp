@@ -1,6 +1,7 @@
-// The texts' rules: a text read whole (not cut, no word broken), its letters uncovered and on
-// what holds it, large enough, upright, its lines apart, and standing out from what lies round
-// its strokes; a text its view's code wrote is not blank.
+// The texts' rules: a text read whole (not cut, no word broken), drawn in letters a font has, its
+// placeholders filled, its letters uncovered and on what holds it, a control's label on its
+// control, large enough, upright, its lines apart, and standing out from what lies beside its
+// strokes; a text its view's code wrote is not blank.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -10,14 +11,19 @@
 #include <vector>
 
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/FontMeasure.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/DrawAuditCheck.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine::audit {
 
@@ -124,8 +130,11 @@ void Audit::CheckText(Part& part) {
         [&] { return placed; },
         [&] { return Distorted(part); },
         [&] { return TextCut(text); },
+        [&] { return MissingGlyphs(part, letters); },
+        [&] { return Placeholder(text); },
         [&] { return LettersCovered(part, letters); },
         [&] { return Spill(part, letters); },
+        [&] { return LabelOff(part, letters); },
         [&] { return TextContrast(part, letters, taken); },
         [&] { return TextSize(letters); },
         [&] { return LinesOver(part, letters); },
@@ -162,6 +171,69 @@ Judged Audit::TextCut(const Text& text) const {
                                             Quoted(TextGenerator::Encode(cps.substr(static_cast<size_t>(at)))));
     }
     return std::nullopt;
+}
+
+namespace {
+
+// A character that draws no ink by design: a space of any width, a joiner, a mark of direction.
+bool Inkless(char32_t c) {
+    return FontMeasure::IsZeroWidth(c) || c == ' ' || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200F) || (c >= 0x2028 && c <= 0x202F) ||
+           (c >= 0x205F && c <= 0x2064) || c == 0x3000;
+}
+
+}  // namespace
+
+// Drawn in letters: every character a font of the client has (the text's face or the fallback);
+// one none has is drawn as the outline of its box, which is no letter.
+Judged Audit::MissingGlyphs(const Part& part, const std::vector<Letter>& letters) const {
+    // Without a face at all every text is boxes: the font library says so once, and no view mends it.
+    const FontFace* face = part.step->face;
+    if (!face) return std::nullopt;
+    std::vector<size_t> boxes;
+    size_t inked = 0;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const char32_t c = letters[i].glyph->codePoint;
+        if (Inkless(c)) continue;
+        ++inked;
+        if (FontMeasure::GlyphIndex(FontMeasure::FaceFor(face, c), c) == 0) boxes.push_back(i);
+    }
+    if (boxes.empty()) return std::nullopt;
+    std::string fonts = FontMeasure::FamilyOf(face);
+    if (const FontFace* fallback = FontMeasure::Fallback(); fallback && fallback != face) fonts += ", " + FontMeasure::FamilyOf(fallback);
+    return Fails(Rule::MissingGlyph, std::to_string(boxes.size()) + " of its " + std::to_string(inked) +
+                                         " letters drawn as empty boxes, which no font has (" + fonts + "): " +
+                                         LetterText(*part.text, letters, boxes));
+}
+
+namespace {
+
+// The first format placeholder in a text ("{0}", "{1:N0}"), or "" for none.
+std::string PlaceholderIn(const std::string& s) {
+    for (size_t open = s.find('{'); open != std::string::npos; open = s.find('{', open + 1)) {
+        size_t i = open + 1;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') ++i;
+        if (i == open + 1 || i >= s.size()) continue;
+        if (s[i] == ':' || s[i] == ',') {
+            const size_t close = s.find_first_of("{}", i);
+            if (close == std::string::npos || s[close] != '}') continue;
+            i = close;
+        }
+        if (s[i] == '}') return s.substr(open, i - open + 1);
+    }
+    return {};
+}
+
+}  // namespace
+
+// Its placeholders filled: a shown text does not hold a format's "{0}". In the template's own text
+// it is the place of the view's data (the view fills it once its data is in); written so by the
+// view's code it is a format left unformatted.
+Judged Audit::Placeholder(const Text& text) const {
+    const std::string found = PlaceholderIn(text.text());
+    if (found.empty()) return std::nullopt;
+    return Fails(Rule::Placeholder, "shows the format placeholder " + Quoted(found) + " unfilled" +
+                                        (text.written() ? std::string(": its view's code wrote it so") : std::string()),
+                 !text.written());
 }
 
 // A letter lost under a text or an opaque graphic drawn after it.
@@ -250,6 +322,56 @@ Judged Audit::Spill(const Part& part, const std::vector<Letter>& letters) {
                                   "): " + LetterText(*part.text, letters, out) + " beyond it");
 }
 
+namespace {
+
+// The control a text names: the nearest selectable on it or above it within its view.
+const Selectable* ControlOf(const Text& text, const Transform* top) {
+    for (const Transform* t = text.transform(); t; t = t->parent()) {
+        for (const Selectable* s : t->gameObject()->GetComponents<Selectable>())
+            if (s->isActiveAndEnabled()) return s;
+        if (t == top) break;
+    }
+    return nullptr;
+}
+
+const char* KindOf(const Selectable& s) {
+    if (dynamic_cast<const Toggle*>(&s)) return "toggle";
+    if (dynamic_cast<const Slider*>(&s)) return "slider";
+    if (dynamic_cast<const InputField*>(&s)) return "input";
+    if (dynamic_cast<const Button*>(&s)) return "button";
+    return "control";
+}
+
+}  // namespace
+
+// On what it names: a control's label lies within the control, its rectangle or what it draws (its
+// face, its icon, a toggle's box), so that a player reads it as the control's. A label laid off
+// its button leaves an empty button and a word beside it that names nothing.
+Judged Audit::LabelOff(const Part& part, const std::vector<Letter>& letters) {
+    const Transform* top = mRoots[static_cast<size_t>(part.root)]->transform();
+    const Selectable* control = ControlOf(*part.text, top);
+    if (!control) return std::nullopt;
+    const Camera* camera = part.step->camera;
+    Bounds area;
+    area.Add(ObjectRect(camera, control->gameObject()));
+    for (const Graphic* g : control->gameObject()->GetComponentsInChildren<Graphic>()) {
+        if (dynamic_cast<const Text*>(g) || !g->isActiveAndEnabled()) continue;
+        size_t k = 0;
+        if (const Step* s = mScreen.StepOf(g, &k); s && s->painted && mScreen.drawn(k).bounds.valid()) area.Add(mScreen.drawn(k).bounds.rect());
+    }
+    const Rect box = area.rect();
+    std::vector<size_t> out;
+    for (size_t i = 0; i < letters.size(); ++i) {
+        if (letters[i].points == 0) continue;
+        const Rect& ink = letters[i].ink;
+        if (!WithinBoth(ink, box, std::max(2.0f, kTol.labelSlack * ink.height))) out.push_back(i);
+    }
+    if (out.empty()) return std::nullopt;
+    const std::string kind = KindOf(*control);
+    return Fails(Rule::LabelOff, "lies outside the " + kind + " it names, " + AuditPath(control->gameObject()) + " (" + Where(box) + "): " +
+                                     LetterText(*part.text, letters, out) + " beyond it");
+}
+
 // Large enough: its em on the screen no smaller than a phone's least legible size.
 Judged Audit::TextSize(const std::vector<Letter>& letters) const {
     const float em = MedianEm(letters), least = kTol.leastTextDp * mScreen.dp();
@@ -318,9 +440,10 @@ bool Excepted(const std::string& path, const Color& c) {
 
 }  // namespace
 
-// Readable: its strokes stand out from what lies round them, letter by letter: the pixels its own
-// glyphs paint (drawn again alone) against those within the ring round them that they do not
-// (the page under it, or its outline).
+// Readable: its strokes stand out from what lies beside them, letter by letter: the pixels its own
+// glyphs paint (drawn again alone) against those within the ring round them that they do not (the
+// page under it, or its outline), taken along the strokes' edge, so that a letter is lost where
+// enough of its edge is lost on the picture under it.
 Judged Audit::TextContrast(const Part& part, const std::vector<Letter>& letters, bool& taken) {
     taken = false;
     Bounds all;
@@ -332,12 +455,24 @@ Judged Audit::TextContrast(const Part& part, const std::vector<Letter>& letters,
                                 mScreen.screen());
     const Coverage coverage = CoverageOf(*part.step, area);
     if (!coverage.valid()) return std::nullopt;
+    // The letters of the texts of its view drawn before it over the same pixels.
+    Coverage under;
+    for (size_t k = 0; k < part.index; ++k) {
+        if (!mScreen.IsText(k) || mScreen.drawn(k).root != part.root || !mScreen.steps()[k].painted) continue;
+        const Rect other = mScreen.drawn(k).bounds.rect();
+        if (Empty(Intersect(other, area))) continue;
+        const Coverage c = CoverageOf(mScreen.steps()[k], area);
+        if (!c.valid() || c.w != coverage.w || c.h != coverage.h) continue;
+        if (!under.valid()) under = c;
+        else
+            for (size_t i = 0; i < under.a.size(); ++i) under.a[i] = std::max(under.a[i], c.a[i]);
+    }
     const std::string path = AuditPath(part.graphic->gameObject());
     const Letter* worst = nullptr;
     float worstRatio = 0, worstWanted = 0;
     for (const Letter& l : letters) {
         if (l.underView || l.points == 0 || l.covered >= kTol.coveredPoints) continue;
-        const float ratio = CoreContrast(coverage, part.step->clips, &l.glyph->bounds);
+        const float ratio = EdgeContrast(coverage, part.step->clips, l.glyph->bounds, kTol.textEdgeShare, under.valid() ? &under : nullptr);
         if (ratio <= 0) continue;
         const float wanted = Excepted(path, l.glyph->color) ? kTol.exceptedContrast : kTol.textContrast;
         // The letter that falls shortest of what it is held to.
@@ -354,8 +489,10 @@ Judged Audit::TextContrast(const Part& part, const std::vector<Letter>& letters,
         return std::nullopt;
     }
     const std::vector<Letter> one{*worst};
+    char share[16];
+    std::snprintf(share, sizeof share, "%.0f%%", static_cast<double>(kTol.textEdgeShare) * 100);
     return Fails(Rule::TextContrast, "too little contrast: " + Ratio(worstRatio) + " against what lies under " + LetterText(*part.text, one, {0}) +
-                                         " (" + Ratio(worstWanted) + " wanted)");
+                                         " along " + share + " of its strokes' edge (" + Ratio(worstWanted) + " wanted)");
 }
 
 namespace {

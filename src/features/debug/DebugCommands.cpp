@@ -28,6 +28,7 @@
 #include "core/global/TextColorUtil.h"
 #include "features/common/CommonMsgProxy.h"
 #include "features/debug/DebugCmdView.h"
+#include "features/debug/DrawCheckPlants.h"
 #include "features/debug/ScreenLogTrace.h"
 #include "features/dating/AccompanyModule.h"
 #include "features/help/HelpModel.h"
@@ -1252,7 +1253,10 @@ void DebugCommands::uiplant(std::string kind) {
     HOTFIX_VOID(DebugCommands, uiplant, 0, kind);
     std::string kinds;
     for (const char* k : kPlantKinds) kinds += std::string(kinds.empty() ? "" : ", ") + k;
-    if (std::find(std::begin(kPlantKinds), std::end(kPlantKinds), kind) == std::end(kPlantKinds)) {
+    const std::vector<std::string>& drawCheckKinds = DrawCheckPlantKinds();
+    for (const std::string& k : drawCheckKinds) kinds += ", " + k;
+    if (std::find(std::begin(kPlantKinds), std::end(kPlantKinds), kind) == std::end(kPlantKinds) &&
+        std::find(drawCheckKinds.begin(), drawCheckKinds.end(), kind) == drawCheckKinds.end()) {
         Log::LogWarning("uiplant: no kind " + kind + " (" + kinds + ")");
         return;
     }
@@ -1447,6 +1451,7 @@ void DebugCommands::uiplant(std::string kind) {
         // A grey label at 2.5:1 on its page.
         PlantLabel(plant, "PlantedText", {0, 0}, words)->SetColor(engine::Color{0.59f, 0.59f, 0.59f, 1});
     }
+    PlantDrawCheckFault(kind, plant);
     std::printf("uiplant: %s planted in %s\n", kind.c_str(), top->dlgName().c_str());
     std::fflush(stdout);
 }
