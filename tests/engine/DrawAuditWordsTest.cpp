@@ -84,7 +84,10 @@ TEST_F(DrawAuditWordsTest, AControlsLabelLiesWithinTheControlItNames) {
         {"on its button", [&] { button({500, 360}, Color{1, 1, 1, 1}); }, ""},
         // In the page's dark ink beside the button, the label lies on the page: nothing spills.
         {"moved 420 off its button", [&] { button({920, 360}, kDark); },
-         "Text: label-off: lies outside the button it names, View/Buy (at 380,315 to 620,405): \"Buy\" beyond it"},
+         "Text: label-off: lies outside the button it names, View/Buy (at 380,315 to 620,405), 280 pixels (9.3 em) from it: \"Buy\" beyond it"},
+        // An app's name under its icon, a line's gap below it; and one laid farther off.
+        {"a caption under its icon", [&] { button({500, 290}, kDark); }, ""},
+        {"a caption two lines under it", [&] { button({500, 250}, kDark); }, "Text: label-off: lies outside the button it names"},
         {"its last letter over the button's edge", [&] { button({610, 360}, Color{1, 1, 1, 1}); }, "Text: spill: runs outside View/Buy"},
         // A toggle's label beside its box, within the toggle.
         {"a switch's label beside its box",
@@ -118,8 +121,21 @@ TEST_F(DrawAuditWordsTest, ASimplePictureKeepsItsSpritesShape) {
         {"within a tenth of its shape", [&] { icon({110, 100}, engine::Image::Type::Simple, false); }, ""},
         {"at the tolerance's edge", [&] { icon({119, 100}, engine::Image::Type::Simple, false); }, ""},
         {"its aspect kept", [&] { icon({400, 100}, engine::Image::Type::Simple, true); }, ""},
-        // A sliced face keeps its corners and stretches its middle by design.
-        {"sliced", [&] { icon({400, 100}, engine::Image::Type::Sliced, false); }, ""},
+        // Sliced without a border, the quad is the rectangle all the same.
+        {"sliced without a border", [&] { icon({400, 100}, engine::Image::Type::Sliced, false); }, "Stamina: aspect: drawn 400x100"},
+        // A face sliced by its border keeps its corners and stretches its middle by design.
+        {"sliced by its border",
+         [this] {
+             auto* image = Box(canvas, "Stamina", {640, 360}, {400, 100})->GetComponent<engine::Image>();
+             const std::shared_ptr<engine::Sprite> disc = Disc(64);
+             image->SetSprite(engine::Sprite::Create(disc->texture(), disc->rect(), {0.5f, 0.5f}, 100, engine::Vector4{16, 16, 16, 16}));
+             image->SetType(engine::Image::Type::Sliced);
+         },
+         ""},
+        // A picture of one colour has no shape to lose.
+        {"a plain face stretched",
+         [this] { Box(canvas, "Stamina", {640, 360}, {400, 100})->GetComponent<engine::Image>()->SetSprite(Texels(8, 8, [](int, int) { return kCream; })); },
+         ""},
     });
 }
 

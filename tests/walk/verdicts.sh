@@ -11,7 +11,9 @@
 #     tiny label, a mirrored, a turned and a squashed one, lines over lines, a hairline slider, two
 #     switches over each other, a switch in the page's colour, tabs all looking chosen, an empty and
 #     an invisible icon, a panel half off the screen, a button without a label, a label at 2.5:1),
-#     no view left on the screen, and a crash each fail the walk with a line naming what fell short
+#     six of what a view's words and pictures say (a label in letters no font has, a format's
+#     placeholder shown, a label off its button, a round icon laid out 4:1, a label on a busy picture,
+#     a list cut with its scrolling off), no view left on the screen, and a crash each fail the walk with a line naming what fell short
 #     (a finding of the draw check by its rule); a fault listed as a known gap is logged as one and
 #     fails nothing; the step after the crash is not run.
 #   verdicts.sh clean <walk command...>
@@ -83,6 +85,13 @@ case "$mode" in
     has "${planted}[edge-cut] ${at}edge/PlantedPanel: box: cut by the screen's right edge: "
     has "${planted}[unlabelled] ${at}unlabelled/PlantedButton: button: pressable, its label blank and no icon"
     has "${planted}[text-contrast] ${at}dim/PlantedText: \"Planted dim\": too little contrast: 2."
+    has "${planted}[missing-glyph] ${at}boxes/PlantedText: \"เสียง\": 5 of its 5 letters drawn as empty boxes, which no font has"
+    has "${planted}[placeholder] ${at}placeholder/PlantedText: \"{0} / {1}\": shows the format placeholder \"{0}\" unfilled: its view's code wrote it so"
+    has "${planted}[label-off] ${at}offbutton/PlantedButton/Text: \"Buy\": lies outside the button it names, ${at}offbutton/PlantedButton ("
+    has "${planted}[aspect] ${at}flattened/PlantedIcon: picture (unnamed): drawn "
+    has "stretched wide 4.00 times, its aspect not kept"
+    has "${planted}[text-contrast] ${at}busy/PlantedBlocks/PlantedText: \"Planted busy\": too little contrast: 1."
+    has "${planted}[reach] ${at}unscrolled/PlantedList/Viewport/Content/Task2/PlantedText: \"Planted unscrolled 2\": beyond its list's reach: no scrolling brings it"
     has "${planted}[covered] ${at}under/PlantedText: \"Planted under\": covered by ${at}under/PlantedCover (drawn after it)"
     has "walk: FAIL: [planted] no view to check on the screen, in send uiclose ui_lobby"
     has "walk: FAIL: [planted] the client crashed (signal 11"
@@ -90,9 +99,9 @@ case "$mode" in
     has "walk: not run (the client has ended): press UI/ui_lobby/Buttons/button_setting => uisetting"
     lobby="$(grep '^walk: FAIL: \[planted\] not drawn in ui_lobby: \[' "$out/walk.txt" | grep -vc '/Planted_')"
     fails="$(( $(grep -c '^walk: FAIL: ' "$out/walk.txt") - lobby ))"
-    [ "$fails" = 36 ] || fail "$fails FAIL lines besides the lobby's own $lobby, not the 36 planted"
-    has "walk: failed: $(( 36 + lobby )) shortfalls;"
-    echo "verdicts: the 36 planted faults failed the walk, each by name and rule; the planted gap did not"
+    [ "$fails" = 42 ] || fail "$fails FAIL lines besides the lobby's own $lobby, not the 42 planted"
+    has "walk: failed: $(( 42 + lobby )) shortfalls;"
+    echo "verdicts: the 42 planted faults failed the walk, each by name and rule; the planted gap did not"
     ;;
   clean)
     walk clean_walk.txt 0

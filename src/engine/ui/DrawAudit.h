@@ -79,6 +79,11 @@ struct DrawAuditTolerances {
     // A control's label may stand this share of a letter's height out of the control it names
     // (at least 2 pixels): a label's soft edge on its button's rim.
     float labelSlack = 0.25f;
+    // Or it is its caption beside it (an app's name under its icon): across from it along one axis
+    // and at most this many ems from it along the other. Farther, the word reads as one of its
+    // own, and the control as one without a name: things read as one by standing nearer each
+    // other than what lies round them, and a caption's line stands a line's gap from its icon.
+    float captionGapEm = 1;
     // A graphic thinner than a letter (an em) across it does not hold a text: a label laid
     // across a line, a divider or a bar's track lies on the page round it.
     float holderLeastEm = 1;

@@ -83,15 +83,20 @@ bool OneColour(const std::shared_ptr<Texture>& texture, const CanvasDrawing::Tri
 
 }  // namespace
 
-// In its shape: a simple picture (one quad over its rectangle, not sliced, tiled or filled) drawn
-// at its sprite's aspect, within a tolerance. The engine keeps the aspect where the template asks
-// for it (preserveAspect), shrinking the quad into the rectangle; without it the quad is the
-// rectangle, and a rectangle of another shape stretches the picture (a picture of one colour has
-// no shape to lose).
+// In its shape: a simple picture (one quad over its rectangle: not tiled, filled, nor sliced by a
+// border) drawn at its sprite's aspect, within a tolerance. The engine keeps the aspect where the
+// template asks for it (preserveAspect), shrinking the quad into the rectangle; without it the
+// quad is the rectangle, and a rectangle of another shape stretches the picture (a picture of one
+// colour has no shape to lose).
 Judged Audit::Aspect(const Part& part) const {
     const auto* image = dynamic_cast<const Image*>(part.graphic);
     const Step& step = *part.step;
-    if (!image || image->type() != Image::Type::Simple || image->preserveAspect() || !step.texture || step.triangles.size() != 2) return std::nullopt;
+    if (!image || image->preserveAspect() || !step.texture || step.triangles.size() != 2) return std::nullopt;
+    // A sliced picture without a border is one quad over its rectangle too.
+    const std::shared_ptr<Sprite> sprite = image->activeSprite();
+    const Vector4 border = sprite ? sprite->border() : Vector4{};
+    const bool borderless = border.x <= 0 && border.y <= 0 && border.z <= 0 && border.w <= 0;
+    if (image->type() != Image::Type::Simple && !(image->type() == Image::Type::Sliced && borderless)) return std::nullopt;
     // The quad's first triangle: its bottom-left, top-left and top-right corners.
     const CanvasDrawing::Triangle& t = step.triangles.front();
     const float w = std::hypot(t.points[2].x - t.points[1].x, t.points[2].y - t.points[1].y);

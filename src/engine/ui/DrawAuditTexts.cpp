@@ -345,8 +345,9 @@ const char* KindOf(const Selectable& s) {
 }  // namespace
 
 // On what it names: a control's label lies within the control, its rectangle or what it draws (its
-// face, its icon, a toggle's box), so that a player reads it as the control's. A label laid off
-// its button leaves an empty button and a word beside it that names nothing.
+// face, its icon, a toggle's box), or beside it as its caption, so that a player reads it as the
+// control's. A label laid off its button leaves an empty button and a word apart that names
+// nothing.
 Judged Audit::LabelOff(const Part& part, const std::vector<Letter>& letters) {
     const Transform* top = mRoots[static_cast<size_t>(part.root)]->transform();
     const Selectable* control = ControlOf(*part.text, top);
@@ -361,15 +362,30 @@ Judged Audit::LabelOff(const Part& part, const std::vector<Letter>& letters) {
     }
     const Rect box = area.rect();
     std::vector<size_t> out;
+    Bounds hull;
     for (size_t i = 0; i < letters.size(); ++i) {
         if (letters[i].points == 0) continue;
         const Rect& ink = letters[i].ink;
+        hull.Add(ink);
         if (!WithinBoth(ink, box, std::max(2.0f, kTol.labelSlack * ink.height))) out.push_back(i);
     }
     if (out.empty()) return std::nullopt;
+    // A caption beside what it names: across from it along one axis, near it along the other.
+    const Rect words = hull.rect();
+    const float em = MedianEm(letters);
+    float gap = 0;
+    bool across = false;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float apart = std::max({0.0f, Lo(box, axis) - Hi(words, axis), Lo(words, axis) - Hi(box, axis)});
+        gap = std::max(gap, apart);
+        across |= apart <= 0;
+    }
+    if (across && gap <= kTol.captionGapEm * em) return std::nullopt;
+    char far[64];
+    std::snprintf(far, sizeof far, "%s pixels (%.1f em)", Pixels(gap).c_str(), static_cast<double>(em > 0 ? gap / em : 0));
     const std::string kind = KindOf(*control);
-    return Fails(Rule::LabelOff, "lies outside the " + kind + " it names, " + AuditPath(control->gameObject()) + " (" + Where(box) + "): " +
-                                     LetterText(*part.text, letters, out) + " beyond it");
+    return Fails(Rule::LabelOff, "lies outside the " + kind + " it names, " + AuditPath(control->gameObject()) + " (" + Where(box) + "), " + far +
+                                     " from it: " + LetterText(*part.text, letters, out) + " beyond it");
 }
 
 // Large enough: its em on the screen no smaller than a phone's least legible size.
