@@ -52,6 +52,7 @@ struct Letter {
     Rect ink;
     bool underView = false;  // another view hides it
     bool through = false;    // another view's translucent graphic lies over it
+    bool laid = false;       // anything drawn after it lies over one of its sample points
     int covered = 0;         // of its sample points, how many its own view's covers hide
     size_t by = 0;           // the topmost of them
     int points = 0;          // its sample points on the screen, within its clips

@@ -258,6 +258,7 @@ OverAt DrawnScreen::TopOver(Vector2 p, size_t i, int root, bool textsCover) {
     for (size_t k = mSteps.size(); k-- > i + 1;) {
         const float a = AlphaOf(k, p);
         if (a <= 0) continue;
+        out.laid |= a > kTol.seen;
         const bool text = IsText(k);
         const float hides = text ? kTol.letterCovers : kTol.opaque;
         const int r = mDrawn[k].root;
@@ -405,7 +406,7 @@ float CoreContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect
     return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
-float EdgeContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect& part, float share, const Coverage* under) {
+float EdgeContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect& part, float share, const Coverage* under, float inkLuminance) {
     if (!c.valid()) return 0;
     const int screenW = Screen::width(), screenH = Screen::height();
     const int x0 = std::max(0, static_cast<int>(part.x) - c.x0), y0 = std::max(0, static_cast<int>(part.y) - c.y0);
@@ -456,11 +457,12 @@ float EdgeContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect
             }
         }
     if (core.size() < 3 || ring.size() < 3 || edge.empty()) return 0;
-    // The strokes' own colour, as CoreContrast takes it: their quarter farthest from the ring.
+    // The strokes' own colour: their ink's where it is known, else as CoreContrast takes it, their
+    // quarter farthest from the ring.
     std::sort(core.begin(), core.end());
     std::sort(ring.begin(), ring.end());
     const bool lighter = core[core.size() / 2] >= ring[ring.size() / 2];
-    const float stroke = lighter ? core[core.size() * 3 / 4] : core[core.size() / 4];
+    const float stroke = inkLuminance >= 0 ? inkLuminance : lighter ? core[core.size() * 3 / 4] : core[core.size() / 4];
     auto ratio = [](float a, float b) { return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f); };
     // At each pixel of the edge, the ground beside it: the nearest pixels the strokes leave (an
     // outline's where it has one), by their middle luminance.

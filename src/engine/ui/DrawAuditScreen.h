@@ -117,6 +117,7 @@ struct OverAt {
     Over over = Over::None;
     size_t by = 0;         // the step that hides it
     bool through = false;  // another view's translucent graphic lies over it: seen through that
+    bool laid = false;     // anything drawn after it lies over it there (more than seen)
 };
 
 class DrawnScreen {
@@ -180,10 +181,12 @@ float CoreContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect
 // with a pixel it leaves within the ring), the ground beside it: the middle luminance of the
 // nearest pixels it leaves (an outline round the letters, where they have one); of those ratios,
 // the one that `share` of the edge meets; `under`, over the same area, marks the letters of other
-// texts under these, which are no ground. So a busy picture under the letters (dark and light blocks as large as the strokes)
+// texts under these, which are no ground; `inkLuminance` (0 to 1), where given, is the strokes'
+// own (an opaque ink's: a thin stroke's pixels blend with what lies beside it). So a busy picture under the letters (dark and light blocks as large as the strokes)
 // gives what its patches give the edge, not the contrast of its darkest against its lightest. 0
 // when too few pixels to measure.
-float EdgeContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect& part, float share, const Coverage* under = nullptr);
+float EdgeContrast(const Coverage& c, const std::vector<Rect>& clips, const Rect& part, float share, const Coverage* under = nullptr,
+                   float inkLuminance = -1);
 
 }  // namespace audit
 }  // namespace engine

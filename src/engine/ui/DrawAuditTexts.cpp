@@ -111,6 +111,7 @@ void Audit::CheckText(Part& part) {
             anyPoint = true;
             const OverAt over = mScreen.TopOver(p, part.index, part.root);
             l.through |= over.through;
+            l.laid |= over.laid;
             if (over.over == Over::View) {
                 l.underView = true;
             } else if (over.over == Over::Cover) {
@@ -488,7 +489,10 @@ Judged Audit::TextContrast(const Part& part, const std::vector<Letter>& letters,
     float worstRatio = 0, worstWanted = 0;
     for (const Letter& l : letters) {
         if (l.underView || l.points == 0 || l.covered >= kTol.coveredPoints) continue;
-        const float ratio = EdgeContrast(coverage, part.step->clips, l.glyph->bounds, kTol.textEdgeShare, under.valid() ? &under : nullptr);
+        // An opaque ink with nothing laid over it is the strokes' colour (a grey material draws it
+        // in grey levels).
+        const float ink = !l.laid && l.glyph->color.a >= kTol.opaque && part.step->grey <= 0 ? DrawAudit::RelativeLuminance(l.glyph->color) : -1;
+        const float ratio = EdgeContrast(coverage, part.step->clips, l.glyph->bounds, kTol.textEdgeShare, under.valid() ? &under : nullptr, ink);
         if (ratio <= 0) continue;
         const float wanted = Excepted(path, l.glyph->color) ? kTol.exceptedContrast : kTol.textContrast;
         // The letter that falls shortest of what it is held to.
