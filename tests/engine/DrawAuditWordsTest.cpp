@@ -132,6 +132,15 @@ TEST_F(DrawAuditWordsTest, ASimplePictureKeepsItsSpritesShape) {
              image->SetType(engine::Image::Type::Sliced);
          },
          ""},
+        // A press area drawn clear shows no shape.
+        {"a clear press area",
+         [&] {
+             icon({400, 100}, engine::Image::Type::Simple, false);
+             GameObject* area = canvas->transform()->children().back()->gameObject();
+             area->GetComponent<engine::Image>()->SetColor(Color{1, 1, 1, 0});
+             area->AddComponent<engine::Button>();
+         },
+         ""},
         // A picture of one colour has no shape to lose.
         {"a plain face stretched",
          [this] { Box(canvas, "Stamina", {640, 360}, {400, 100})->GetComponent<engine::Image>()->SetSprite(Texels(8, 8, [](int, int) { return kCream; })); },

@@ -21,9 +21,10 @@ std::vector<SamplePicture> MakePictureTable() {
     // map's pale ground).
     add("ui/stagemap/stage_battle_icon.png", 120, 120, 0xE8A25CFF, TableShape::Circle, "\u2694", 0x303030FF, 0x2B211CFF);
     add("ui/stagemap/stage_story_icon.png", 120, 120, 0x7DB4E0FF, TableShape::Circle, "\u270E", 0x303030FF, 0x2B211CFF);
-    // The chapters' maps: a park's lawn crossed by its paths, and the busy street's paving.
-    add("ui/stagemap/map_chapter_1.png", 270, 480, 0xBFD9B2FF, TableShape::Stripes, "", 0xDDEBD3FF);
-    add("ui/stagemap/map_chapter_2.png", 270, 480, 0xE9DCCBFF, TableShape::Stripes, "", 0xF3D9CFFF);
+    // The chapters' maps: a park's lawn crossed by its paths, and the busy street's paving, in the
+    // shape of the map's window.
+    add("ui/stagemap/map_chapter_1.png", 270, 365, 0xBFD9B2FF, TableShape::Stripes, "", 0xDDEBD3FF);
+    add("ui/stagemap/map_chapter_2.png", 270, 365, 0xE9DCCBFF, TableShape::Stripes, "", 0xF3D9CFFF);
     add("ui/stagemap/chapter_unlock.png", 280, 80, 0x8C8C8CFF, TableShape::Rounded);
     add("ui/stagemap/chapter_select.png", 280, 80, 0xF2C14EFF, TableShape::Rounded, "\u2605");
     add("ui/stagemap/chapter_lock.png", 280, 80, 0x4A4A4AFF, TableShape::Rounded, "\u2716", 0xBBBBBBFF);
@@ -64,6 +65,8 @@ std::vector<SamplePicture> MakePictureTable() {
     // The kitchen's machines: the oven and the coffee machine.
     add("ui/cafe/oven.png", 120, 120, 0xC9765AFF, TableShape::Rounded, "\u2668", 0xFFF8EEFF);
     add("ui/cafe/coffee_machine.png", 120, 120, 0x6B4A36FF, TableShape::Rounded, "\u2615", 0xFFF8EEFF);
+    // The food cabinet's bag at the end of its tabs: the lobby bag button's sign, square.
+    add("ui/cafe/bag.png", 80, 80, 0x8FA8E8FF, TableShape::Rounded, "\u2660", 0x303030FF);
     // The cafe's guide, the friend list's first row.
     add("ui/icons/guide.png", 120, 120, 0x6F9663FF, TableShape::Circle, "D", 0xFFFFFFFF);
     // Leo's portrait in the dating choice.
@@ -119,7 +122,7 @@ std::vector<SamplePicture> MakePictureTable() {
     const uint32_t who[] = {0xF2D16BFF, 0xE8B84AFF, 0xD99A2BFF, 0xE8B84AFF, 0xF2D16BFF};
     for (int i = 1; i <= 5; ++i) add("ui/icons/who" + std::to_string(i) + ".png", 32, 32, who[i - 1], TableShape::Circle, "\u263A");
     // The lobby's button faces: a coloured bar with the button's sign in a disc at its left end,
-    // the label on the rest.
+    // the label on the rest (the outing's is as tall as its two lines).
     const struct {
         const char* name;
         int width;
@@ -142,7 +145,7 @@ std::vector<SamplePicture> MakePictureTable() {
         {"button_mall", 180, 0xF0A0A0FF, "\u265B"},
         {"button_Atlas", 180, 0xE8B0C8FF, "\u2740"},
         {"button_setting", 180, 0xB0B0B0FF, "\u2699"},
-        {"button_accompany", 180, 0x88C8D8FF, "\u2602"},
+        {"button_accompany", 120, 0x88C8D8FF, "\u2602"},
         {"button_quest", 180, 0xC8C088FF, "\u270E"},
         {"button_gift", 180, 0xF2B0E0FF, "\u2726"},
         {"AcquireStamina", 120, 0xF0C080FF, "\u2668"},
@@ -264,8 +267,8 @@ std::vector<SamplePicture> MakePictureTable() {
     // The login screen's emblem: a cup on an espresso disc.
     add("ui/login/emblem.png", 320, 320, 0x6B4A3AFF, TableShape::Circle, "\u2615", 0xFFF1DCFF);
     // The dating chapters' backgrounds.
-    add("ui/dating/instance_park.png", 480, 270, 0x9CCB8CFF, TableShape::Flat, "\u2618", 0x4A7A3AFF);
-    add("ui/dating/instance_rain.png", 480, 270, 0x7F95B5FF, TableShape::Flat, "\u2602", 0x2A3A5AFF);
+    add("ui/dating/instance_park.png", 270, 480, 0x9CCB8CFF, TableShape::Flat, "\u2618", 0x4A7A3AFF);
+    add("ui/dating/instance_rain.png", 270, 480, 0x7F95B5FF, TableShape::Flat, "\u2602", 0x2A3A5AFF);
     // The shop, the card bag and the card draw (uimall_main with its pages and cells,
     // uimall_iteminfo, uicard_inventory with its cells, uiluckydraw, uiluckydraw_show,
     // uiluckydraw_show2, uicommon_bigcard): a card's star, badges, button faces, panels, the

@@ -91,7 +91,8 @@ bool OneColour(const std::shared_ptr<Texture>& texture, const CanvasDrawing::Tri
 Judged Audit::Aspect(const Part& part) const {
     const auto* image = dynamic_cast<const Image*>(part.graphic);
     const Step& step = *part.step;
-    if (!image || image->preserveAspect() || !step.texture || step.triangles.size() != 2) return std::nullopt;
+    // A press area drawn clear shows no shape.
+    if (!image || image->preserveAspect() || !step.texture || step.triangles.size() != 2 || ColourOf(step).a <= kTol.seen) return std::nullopt;
     // A sliced picture without a border is one quad over its rectangle too.
     const std::shared_ptr<Sprite> sprite = image->activeSprite();
     const Vector4 border = sprite ? sprite->border() : Vector4{};
