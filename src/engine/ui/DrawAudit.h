@@ -99,6 +99,9 @@ struct DrawAuditTolerances {
     // either way, has lost its shape: a round icon shows as an egg from a fifth on, and a face, a
     // disc or a glyph drawn on it plainly so from a quarter (the eye tells a tenth).
     float pictureAspect = 1.2f;
+    // Unless it is of one colour: its texels apart by at most this much in each channel (of 1), a
+    // plain face given as a picture, which no stretch changes.
+    float oneColour = 8.0f / 255;
     // A panel, a picture or a control may run this share of its extent (and this many dp) off
     // the screen's edge before it counts as cut: a bar's bleed.
     float edgeCutShare = 0.1f;

@@ -57,8 +57,8 @@ void Audit::CheckPicture(Part& part) {
 
 namespace {
 
-// Whether the texels a quad samples (read on a grid of at most 32 x 32) are all of one colour, to
-// 8 of 255 in each channel: a plain face given as a picture, which no stretch changes.
+// Whether the texels a quad samples (read on a grid of 32 x 32) are all of one colour, within the
+// tolerance in each channel: a plain face given as a picture, which no stretch changes.
 bool OneColour(const std::shared_ptr<Texture>& texture, const CanvasDrawing::Triangle& t) {
     ScreenDrawing::TexelView view;
     if (!ScreenDrawing::Texels(texture, view) || !view.pixels) return false;
@@ -76,23 +76,24 @@ bool OneColour(const std::shared_ptr<Texture>& texture, const CanvasDrawing::Tri
                 hi[k] = std::max(hi[k], ch[k]);
             }
         }
+    const int apart = static_cast<int>(std::lround(kTol.oneColour * 255));
     for (int k = 0; k < 4; ++k)
-        if (hi[k] - lo[k] > 8) return false;
+        if (hi[k] - lo[k] > apart) return false;
     return true;
 }
 
 }  // namespace
 
 // In its shape: a simple picture (one quad over its rectangle: not tiled, filled, nor sliced by a
-// border) drawn at its sprite's aspect, within a tolerance. The engine keeps the aspect where the
-// template asks for it (preserveAspect), shrinking the quad into the rectangle; without it the
-// quad is the rectangle, and a rectangle of another shape stretches the picture (a picture of one
-// colour has no shape to lose).
+// border) drawn at its sprite's aspect, within a tolerance, as the quad on the screen measures it.
+// The engine keeps the aspect where the template asks for it (preserveAspect), shrinking the quad
+// into the rectangle; without it the quad is the rectangle, and a rectangle of another shape
+// stretches the picture (a picture of one colour has no shape to lose).
 Judged Audit::Aspect(const Part& part) const {
     const auto* image = dynamic_cast<const Image*>(part.graphic);
     const Step& step = *part.step;
     // A press area drawn clear shows no shape.
-    if (!image || image->preserveAspect() || !step.texture || step.triangles.size() != 2 || ColourOf(step).a <= kTol.seen) return std::nullopt;
+    if (!image || !step.texture || step.triangles.size() != 2 || ColourOf(step).a <= kTol.seen) return std::nullopt;
     // A sliced picture without a border is one quad over its rectangle too.
     const std::shared_ptr<Sprite> sprite = image->activeSprite();
     const Vector4 border = sprite ? sprite->border() : Vector4{};
