@@ -326,7 +326,7 @@ Judged Audit::Spill(const Part& part, const std::vector<Letter>& letters) {
 namespace {
 
 // The control a text names: the nearest selectable on it or above it within its view.
-const Selectable* ControlOf(const Text& text, const Transform* top) {
+const Selectable* NamedControl(const Text& text, const Transform* top) {
     for (const Transform* t = text.transform(); t; t = t->parent()) {
         for (const Selectable* s : t->gameObject()->GetComponents<Selectable>())
             if (s->isActiveAndEnabled()) return s;
@@ -351,7 +351,7 @@ const char* KindOf(const Selectable& s) {
 // nothing.
 Judged Audit::LabelOff(const Part& part, const std::vector<Letter>& letters) {
     const Transform* top = mRoots[static_cast<size_t>(part.root)]->transform();
-    const Selectable* control = ControlOf(*part.text, top);
+    const Selectable* control = NamedControl(*part.text, top);
     if (!control) return std::nullopt;
     const Camera* camera = part.step->camera;
     Bounds area;

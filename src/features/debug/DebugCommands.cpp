@@ -1204,21 +1204,6 @@ const char* const kPlantKinds[] = {"alpha",   "mask",     "covered",  "offscreen
                                    "under",   "tiny",     "mirrored", "turned",    "squashed", "lines",      "hairline",  "overlap",
                                    "unseen",  "tabs",     "emptyicon", "faded",    "edge",     "unlabelled", "dim",       "language"};
 
-engine::GameObject* PlantBox(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    auto* r = go->AddComponent<engine::RectTransform>();
-    r->SetParent(parent->transform(), false);
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(at);
-    return go;
-}
-
-engine::Image* PlantImage(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, engine::Color colour) {
-    auto* image = PlantBox(parent, name, at, size)->AddComponent<engine::Image>();
-    image->SetColor(colour);
-    return image;
-}
-
 engine::Text* PlantLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 at, const std::string& words,
                          engine::Vector2 size = {400, 60}) {
     auto* text = PlantBox(parent, name, at, size)->AddComponent<engine::Text>();

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Math.h"
+
 namespace engine {
 class GameObject;
+class Image;
 }
 
 namespace client {
@@ -18,5 +21,10 @@ namespace client {
 const std::vector<std::string>& DrawCheckPlantKinds();
 // Plants a kind on `plant`, the holder of the page; false for another kind.
 bool PlantDrawCheckFault(const std::string& kind, engine::GameObject* plant);
+
+// A planted part: an object under `parent` of `size`, at `at` from its parent's middle; and one
+// with an image of a colour.
+engine::GameObject* PlantBox(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size);
+engine::Image* PlantImage(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Vector2 size, engine::Color colour);
 
 }  // namespace client
