@@ -321,6 +321,9 @@ void Walk::Step(const std::string& text) {
     // The settings of the steps that follow are no steps of their own.
     static const std::set<std::string> kSettings = {"phase", "flow", "frames", "settle", "registry-view"};
     if (!kSettings.count(l.verb)) {
+        // The views the steps before built are told first, with the way they came: this step may
+        // change it (a show, a console command).
+        if (mClient.Frame() >= 0) mClient.ReadRecord(mBound);
         mStep = text;
         LogStep(text);
         mStepClientMark = mClient.Lines().size();
@@ -436,12 +439,14 @@ void Walk::PressEither(const std::string& first, const std::string& second, cons
     const int start = mClient.Frame();
     std::string lost;
     for (;;) {
-        std::string pressed;
-        for (const std::string& path : lost == first ? std::vector<std::string>{second, first} : std::vector<std::string>{first, second})
+        std::string pressed, refused;
+        for (const std::string& path : lost == first ? std::vector<std::string>{second, first} : std::vector<std::string>{first, second}) {
             if (TryPress(path)) {
                 pressed = path;
                 break;
             }
+            if (refused.empty()) refused = path;
+        }
         if (!mClient.Alive()) return;
         if (pressed.empty()) {
             if (mClient.Frame() - start > mBound) {
@@ -451,7 +456,7 @@ void Walk::PressEither(const std::string& first, const std::string& second, cons
             mClient.Frames(kPressAgainFrames);
             continue;
         }
-        if (pressed != first) Log("  the client found nothing to press at " + first + ": " + pressed + " instead");
+        if (!refused.empty()) Log("  the client found nothing to press at " + refused + ": " + pressed + " instead");
         if (view.empty()) {
             mClient.Frames(kTouchFrames);
             Look();
