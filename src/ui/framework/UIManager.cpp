@@ -378,20 +378,16 @@ void UIManager::_InstanceViewObject(UILogicView* view) {
     if (dialog) {
         dialog->InitViewLogic(view);
         dialog->SetWindowName(dlgName);
-        bool initialised = false;
         try {
             dialog->Init(view->externParam);
-            initialised = true;
         } catch (const std::exception& e) {
             Log::LogError("view: " + dlgName + ", exception: " + e.what());
         } catch (...) {
             Log::LogError("view: " + dlgName + ", exception: unknown exception");
         }
-        if (initialised) {
-            mBuilt.push_back(dlgName);
-            ++mBuiltCount;
-            if (mBuilt.size() > kBuiltKept) mBuilt.pop_front();
-        }
+        mBuilt.push_back(dlgName);
+        ++mBuiltCount;
+        if (mBuilt.size() > kBuiltKept) mBuilt.pop_front();
         // Init may have shown this view again (a new instance) or destroyed it.
         if (engine::IsAlive(dialog) && view->uiDialog() == dialog) {
             dialog->LoadDialogFinish();

@@ -113,7 +113,7 @@ public:
     std::vector<UILogicView*> GetViewList();
 
     // The record of the views this manager built, one entry each time a view is built and its
-    // dialog initialised (a view that closes itself in its Init included), numbered from 0 in
+    // dialog's Init has run (a view that closes itself in its Init included), numbered from 0 in
     // order: a driver of the client reads what a press or a push opened, even a view that came
     // and went between two of its looks. The newest kBuiltKept entries are kept.
     static constexpr uint32_t kBuiltKept = 4096;
