@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # The client's memory, against its goals: its peak (resident, as the system counts it) at the
 # lobby, at the lobby taking pictures (--snapshot), and over the walk's flows (tests/walk/, which
-# takes a picture of every screen it settles on), each with the most its textures held. Memory,
+# takes a picture of every screen it settles on; each group in a client of its own, the highest
+# peak of them), each with the most its textures held. Memory,
 # unlike time, holds from one machine to the next: the figures are absolute megabytes, and the
 # goals are too.
 #   bench_memory.sh <client> <content_server> <make_sample_index> <client_walk|""> <package> <tests folder> [args]
 # An argument --benchmark_filter=X (as ./dev bench passes its filter) runs it only when X matches
 # "memory"; --no-walk leaves out the walk (several minutes); --check ends it with status 1 when a
 # figure is over its goal (otherwise it says so and ends with 0, as the other benchmarks do). A run
-# that does not reach what it measures (the lobby built and 150 frames past it; the walk's end,
-# with the client still running) gives no figure: it is named, and the benchmark ends with status 1 whatever the options.
+# that does not reach what it measures (the lobby built and 150 frames past it; every group's walk
+# at its end without a shortfall, its client still running) gives no figure: it is named, and the
+# benchmark ends with status 1 whatever the options.
 set -uo pipefail
 client="$1" server="$2" index="$3" walker="$4" package="$5" tests="$6"
 shift 6
@@ -93,24 +95,52 @@ record "the lobby" "$(lobby_run)" 60
 record "the lobby, taking pictures" "$(lobby_run --snapshot "$shots")" 80
 rm -rf "$shots"
 if [ "$walk" = 1 ] && [ -n "$walker" ]; then
+  # The walk's flows: each group of the index in a client of its own, from a new install, as its
+  # test plays it (the groups are written each for a new player: played in turn in one client, a
+  # flow would fall short on what an earlier one spent, and the rest of it go unmeasured). A few
+  # at a time (QVN_JOBS, 4 by default); the figure is the highest peak of them, named with its
+  # group. A walk with a shortfall gives no figure: its flow stopped at its first shortfall.
   out="$(mktemp -d)"
-  "$walker" --client "$client" --server "$server" --index "$index" --package "$package" --out "$out" \
-    --walk "$tests/walk/walk.txt" --allow "$tests/walk/allowed_errors.txt" --gaps "$tests/walk/known_gaps.txt" \
-    >"$out/bench_walk.txt" 2>&1
-  status=$?
-  line="$(grep '^client: memory at its peak' "$out/client.txt" 2>/dev/null | tail -n 1)"
-  # The groups are written each for a new install, and here play in turn in one client: a flow that
-  # falls short on what an earlier group left still played up to its step, so the walk's end counts
-  # (status 1). A client gone before the end, or a walk that never started (2), measured a part.
-  name="after the walk's flows"
-  if grep -q "the client did not last to the walk's end" "$out/bench_walk.txt"; then
-    line="unreached: the client did not last to the walk's end, so not every flow was measured"
-  elif [ "$status" = 1 ]; then
-    name="after the walk's flows ($(grep -o '[0-9]* shortfalls' "$out/bench_walk.txt" | tail -n 1))"
-  elif [ "$status" != 0 ]; then
-    line="unreached: the walk did not run to its end (status $status), so not every flow was measured"
+  mapfile -t groups < <(sed -n 's/^group \([^ ]*\) \([^ ]*\)$/\1 \2/p' "$tests/walk/walk.txt")
+  running=0
+  for g in "${groups[@]}"; do
+    read -r name file <<<"$g"
+    (
+      "$walker" --client "$client" --server "$server" --index "$index" --package "$package" --out "$out/$name" \
+        --walk "$tests/walk/$file" --allow "$tests/walk/allowed_errors.txt" --refuse "$tests/walk/refused_lines.txt" \
+        --gaps "$tests/walk/known_gaps.txt" >"$out/$name.walk.txt" 2>&1
+      echo $? >"$out/$name.status"
+    ) &
+    running=$((running + 1))
+    if [ "$running" -ge "${QVN_JOBS:-4}" ]; then wait -n; running=$((running - 1)); fi
+  done
+  wait
+  line="" name="" best="" short=() gone=""
+  for g in "${groups[@]}"; do
+    read -r group _ <<<"$g"
+    status="$(cat "$out/$group.status" 2>/dev/null || echo 2)"
+    if grep -q "the client did not last to the walk's end" "$out/$group.walk.txt"; then
+      [ -n "$gone" ] || gone="the client of group $group did not last to its walk's end, so not every flow was measured"
+    elif [ "$status" = 1 ]; then
+      short+=("$group: $(grep -o '[0-9]* shortfalls' "$out/$group.walk.txt" | tail -n 1)")
+    elif [ "$status" != 0 ]; then
+      [ -n "$gone" ] || gone="the walk of group $group did not run to its end (status $status), so not every flow was measured"
+    fi
+    peak_line="$(grep '^client: memory at its peak' "$out/$group/client.txt" 2>/dev/null | tail -n 1)"
+    peak="$(sed -n 's/^client: memory at its peak \([0-9.]*\) MB.*/\1/p' <<<"$peak_line")"
+    if [ -n "$peak" ] && { [ -z "$best" ] || awk -v p="$peak" -v b="$best" 'BEGIN { exit !(p > b) }'; }; then
+      best="$peak" line="$peak_line" name="$group"
+    fi
+  done
+  if [ -n "$gone" ]; then
+    line="unreached: $gone"
+  elif [ "${#short[@]}" -gt 0 ]; then
+    list="$(printf '%s; ' "${short[@]}")"
+    line="unreached: ${#short[@]} of ${#groups[@]} groups fell short (${list%; }), so their flows stopped there"
+  elif [ -z "$line" ]; then
+    line="unreached: no group's client ended with its memory line"
   fi
-  record "$name" "$line" 120
+  record "after the walk's flows (highest: ${name:-none})" "$line" 120
   rm -rf "$out"
 elif [ "$walk" = 1 ]; then
   results+=("after the walk's flows: not measured (the tree has no developer console, so no walk)")

@@ -61,7 +61,7 @@ awk -v a="$logged" -v b="$said" 'BEGIN { exit !(b - a < 5) }' ||
 say "uitop"
 wait_for "$d/out.txt" "uitop: frame="
 kill -0 "$devpid" 2>/dev/null || fail "./dev ended before the answer to uitop was read"
-grep -q 'uitop: frame=[0-9]* screen=[0-9a-f]* views=.*ui_lobby' "$d/out.txt" || fail "uitop's answer names no lobby"
+grep -q 'uitop: frame=[0-9]* screen=[0-9a-f]* opened=[0-9]* views=.*ui_lobby' "$d/out.txt" || fail "uitop's answer names no lobby"
 echo "the login answered at $logged, the line of the lobby at $said, the answer to uitop at $(came "uitop: frame=")"
 stop_dev
 wait "$reader" || true

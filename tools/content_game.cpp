@@ -97,8 +97,9 @@ std::string UserOf(const std::string& line) {
 std::string AuthReplyOf(const std::string& user, bool firstLogin) {
     // 2: no such account (any code the client cannot take for success)
     if (user.empty()) return "2,0,0\n";
-    // 10 with the place -1: a full server, outside its queue; the login screen's queue view shows.
-    if (firstLogin && user.rfind("queue", 0) == 0) return "10,-1,0\n";
+    // 10: a full server, the login in its queue, at place 3 with about three minutes' wait (code,
+    // place, wait in seconds); the login screen's queue view shows.
+    if (firstLogin && user.rfind("queue", 0) == 0) return "10,3,180\n";
     return "0,uid-" + user + ",sid-1\n";
 }
 
@@ -265,9 +266,21 @@ void GameServer::Reap() {
 void GameServer::ServeAuth(int fd) {
     std::string pending;
     bool answered = false;
+    // A login in the queue: its figures again every two seconds, the same, as long as the client
+    // waits (the queue never moves: the next login, after the player has given up waiting, goes
+    // in), so that no time the client takes to leave the queue is too long.
+    std::string queued;
+    auto told = std::chrono::steady_clock::now();
     auto heard = std::chrono::steady_clock::now();
     while (!mStop) {
         if (!Readable(fd)) {
+            if (!queued.empty()) {
+                if (std::chrono::steady_clock::now() - told >= std::chrono::seconds(2)) {
+                    if (!Send(fd, reinterpret_cast<const uint8_t*>(queued.data()), queued.size())) return;
+                    told = std::chrono::steady_clock::now();
+                }
+                continue;
+            }
             if (Idle(heard)) {
                 Note("idle authentication connection closed");
                 return;
@@ -293,6 +306,10 @@ void GameServer::ServeAuth(int fd) {
         const std::string reply = AuthReplyOf(user, first);
         if (!Send(fd, reinterpret_cast<const uint8_t*>(reply.data()), reply.size())) return;
         answered = true;
+        if (reply.rfind("10,", 0) == 0) {
+            queued = reply;
+            told = std::chrono::steady_clock::now();
+        }
     }
 }
 
@@ -307,6 +324,7 @@ void GameServer::ServeGame(int fd) {
         if (gFailedSessionsToCome.compare_exchange_weak(left, left - 1)) throw std::bad_alloc();
     Session session(*mTables, [this](const std::string& line) { Note(line); });
     session.LeaveUnanswered(mOptions.unanswered);
+    session.GiftCountdown(mOptions.giftCountdown);
     session.KeepPlayersIn([this, &session](const std::string& uid, bool reconnection) {
         std::lock_guard<std::mutex> guard(mPlayersLock);
         std::shared_ptr<SamplePlayer>& kept = mPlayers[uid];

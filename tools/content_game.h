@@ -3,8 +3,9 @@
 //   authentication: one line in ("user":"<name>" in it), one line back ("0,uid-<name>,sid-1"; an
 //                   empty name gets "2,0,0"), then the connection stays open until the client ends it.
 //                   A name that begins with "queue" finds the server full at its first login of the
-//                   server's run: "10,-1,0", outside the queue (the client tries again); its next
-//                   login goes in.
+//                   server's run: "10,3,180", in the queue at place 3 with three minutes' wait,
+//                   told again every two seconds while the client waits (the queue never moves);
+//                   its next login, after the player has left the queue, goes in.
 //   game:           frames; each client frame is handed to a session of the sample player
 //                   (content_game_session.h), which answers every request the client can send
 //                   and logs it, and whose answers go back in order.
@@ -49,6 +50,9 @@ struct GameServerOptions {
     // Request kinds left without an answer, as by a server that lacks them: a test plants one
     // (the walk through the client fails on such a request).
     std::set<std::string> unanswered;
+    // The time left of the gift bag's first gift at a player's first login (Session::GiftCountdown):
+    // -1 ready.
+    int32_t giftCountdown = -1;
 };
 
 class GameServer {

@@ -376,10 +376,7 @@ void GiftBag(Session& s, const pb::PBGiftBagGetREQ& r) {
     s.Key("groupId", r.groupId);
     SamplePlayer& p = s.player();
     pb::PBGiftBagGetACK ack;
-    std::vector<std::shared_ptr<tt::GIFT>> gifts;
-    for (const auto& row : s.tables().Rows<tt::GIFT_ARRAY>())
-        if (row->giftgroupid == r.groupId) gifts.push_back(row);
-    std::sort(gifts.begin(), gifts.end(), [](const auto& a, const auto& b) { return a->sn < b->sn; });
+    const std::vector<const tt::GIFT*> gifts = s.GroupGifts(r.groupId);
     if (r.groupId != 1 || p.giftBagClaimed >= gifts.size()) {
         ack.res = 1;  // all collected, or no such group
         return s.Send(ack);
@@ -391,7 +388,7 @@ void GiftBag(Session& s, const pb::PBGiftBagGetREQ& r) {
         ack.giftBag = std::make_shared<pb::PBGiftBag>();
         ack.giftBag->groupId = r.groupId;
         ack.giftBag->giftId = gifts[p.giftBagClaimed]->id;
-        ack.giftBag->startTime = Session::Now();
+        ack.giftBag->startTime = p.giftBagStart = Session::Now();
     }
     s.Send(ack);
 }

@@ -329,17 +329,19 @@ void SetOut(Session& s, const pb::PBAccompanySetoutREQ& r) {
     s.Send(ack);
 }
 
-// The timed outing starts once its opening story is over; it lasts the event's time.
+// The timed outing starts once its opening story is over; it lasts the event's time (or the length
+// a GM order set).
 void EnterOuting(Session& s, const pb::PBEnterAccompanyREQ&) {
     SamplePlayer& p = s.player();
     s.Key("event_id", p.outing.event_id);
     const auto* event = EventOf(s);
     if (p.outing.status != kOpening || !event) return s.Refuse("PBEnterAccompanyACK", refusal::kNotAllowed);
+    const uint32_t length = p.outingLength != 0 ? p.outingLength : event->cost_time;
     p.outing.status = kUnderWay;
-    p.outing.left_time = event->cost_time;
-    p.outingEndsAt = Session::Now() + event->cost_time;
+    p.outing.left_time = length;
+    p.outingEndsAt = Session::Now() + length;
     pb::PBEnterAccompanyACK ack;
-    ack.left_time = event->cost_time;
+    ack.left_time = length;
     s.Send(ack);
 }
 

@@ -730,13 +730,21 @@ void Session::SendStartUp(bool reconnection) {
     day->times = p.signInTimes;
     checkIn.records.push_back(day);
     Send(checkIn);
-    // The gift bag: group 1's first gift, its count-down begun half a minute ago.
+    // The gift bag: group 1's gift to come (the first, ready at the first login unless the server
+    // was told its count-down), none once all are claimed.
     pb::PBGiftBagNOTIFY giftBags;
-    auto bagGift = std::make_shared<pb::PBGiftBag>();
-    bagGift->groupId = 1;
-    bagGift->giftId = 1;
-    bagGift->startTime = now - 30;
-    giftBags.giftBag.push_back(bagGift);
+    const std::vector<const tvrtemplate::GIFT*> gifts = GroupGifts(1);
+    if (p.giftBagClaimed < gifts.size()) {
+        if (p.giftBagStart == 0) {
+            const uint32_t length = gifts[p.giftBagClaimed]->time;
+            p.giftBagStart = mGiftCountdown < 0 ? now - length - 3600 : now + static_cast<uint32_t>(mGiftCountdown) - length;
+        }
+        auto bagGift = std::make_shared<pb::PBGiftBag>();
+        bagGift->groupId = 1;
+        bagGift->giftId = gifts[p.giftBagClaimed]->id;
+        bagGift->startTime = p.giftBagStart;
+        giftBags.giftBag.push_back(bagGift);
+    }
     Send(giftBags);
     // The tales book comes unasked: the client never requests it.
     pb::PBTBookInfoACK book;
@@ -772,12 +780,14 @@ void Session::SendStartUp(bool reconnection) {
     visits.interactionBonusFlag = p.visitBonusTaken;
     visits.prayCard = p.prayCard;
     Send(visits);
-    // The month cards: card 1 runs for ten more days. The first-purchase bonus: nothing bought
-    // yet, so the carousel offers the cash shop.
+    // The month cards: card 1 runs for ten more days, counted as the client counts them (a part of
+    // a day for a day): it ends half a day short of ten whole days, so that the count reads ten for
+    // half a day, whichever second the client's clock is at. The first-purchase bonus: nothing
+    // bought yet, so the carousel offers the cash shop.
     pb::PBMonthCardNotify monthCards;
     auto monthCard = std::make_shared<pb::PBMonthCard>();
     monthCard->id = 1;
-    monthCard->end_time = now + 10 * 86400;
+    monthCard->end_time = now + 10 * 86400 - 12 * 3600;
     monthCards.cards.push_back(monthCard);
     Send(monthCards);
     pb::PBFirstPurchaseNOTIFY firstPurchase;
@@ -857,6 +867,14 @@ bool Session::Known(uint32_t kind, uint32_t id) {
     }
 }
 
+std::vector<const tvrtemplate::GIFT*> Session::GroupGifts(uint32_t group) {
+    std::vector<const tvrtemplate::GIFT*> gifts;
+    for (const auto& row : mTables.Rows<tvrtemplate::GIFT_ARRAY>())
+        if (row && row->giftgroupid == group) gifts.push_back(row.get());
+    std::stable_sort(gifts.begin(), gifts.end(), [](const auto* a, const auto* b) { return a->sn < b->sn; });
+    return gifts;
+}
+
 std::string Session::RunOrder(const std::string& order) {
     std::istringstream in(!order.empty() && order[0] == ':' ? order.substr(1) : order);
     std::vector<std::string> words{std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
@@ -864,8 +882,8 @@ std::string Session::RunOrder(const std::string& order) {
     std::string command = words[0];
     std::transform(command.begin(), command.end(), command.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (std::string cafe = CafeOrder(*this, words); !cafe.empty()) return cafe;
-    static const char* const kOrders[] = {"additem",    "level",      "call",       "thread",
-                                          "mail",       "outingtime", "unlockfood", "outingevents"};
+    static const char* const kOrders[] = {"additem",    "level",      "call",         "thread",      "mail",
+                                          "outingtime", "unlockfood", "outingevents", "outinglength"};
     if (std::none_of(std::begin(kOrders), std::end(kOrders), [&](const char* known) { return command == known; }))
         return "unknown GM order \"" + command + "\"";
     std::vector<uint32_t> numbers;
@@ -935,6 +953,13 @@ std::string Session::RunOrder(const std::string& order) {
         status.left_time = numbers[0];
         Send(status);
         return "the outing ends in " + std::to_string(numbers[0]) + " s";
+    }
+    if (command == "outinglength") {
+        // How long the outings set out from now on last, so that a walk is far from their end
+        // until it ends one itself (outingtime); 0 gives them their events' time again.
+        if (auto wrong = needs(1, "outinglength <seconds>"); !wrong.empty()) return wrong;
+        p.outingLength = numbers[0];
+        return numbers[0] == 0 ? "the outings last their events' time" : "the outings last " + std::to_string(numbers[0]) + " s";
     }
     if (command == "outingevents") {
         // The events the board offers next, as the server would on a day of dates: the client reads

@@ -26,6 +26,7 @@
 #include "config/tables/TableRecord.h"
 #include "config/tables/TovarinTemplSerializer.h"
 #include "config/tables/rows/CoreTables.h"
+#include "config/tables/rows/GiftTables.h"
 #include "protocol/Codec.h"
 #include "protocol/messages/ActivityMessages.h"
 #include "protocol/messages/CafeMessages.h"
@@ -152,18 +153,22 @@ struct SamplePlayer {
     std::vector<std::shared_ptr<pb::PBTaskItem>> tasks;
     std::vector<uint32_t> scoreLevelsClaimed;
     std::shared_ptr<pb::PBTBook> talesBook;
-    // The sign-in of group 1 and whether today's day is collected; the gift bag's claims.
+    // The sign-in of group 1 and whether today's day is collected; the gift bag's claims, and when
+    // the count-down of its gift to come began (0: not told yet, set at the first login).
     int32_t signInTimes = 2;
     bool signedInToday = false;
     uint32_t giftBagClaimed = 0;
+    uint32_t giftBagStart = 0;
     // Card pool 1: the draws toward its chest, when its free draw was used (0: ready).
     uint32_t drawTimes = 3;
     uint32_t drawFreeTime = 0;
     uint32_t drawCount = 0;
     std::vector<std::shared_ptr<pb::PBShopBuyData>> purchases;
-    // The outing board, and when the running outing ends (0: none runs).
+    // The outing board, when the running outing ends (0: none runs), and how long the outings set
+    // out last (0: their events' own time; a GM order's).
     pb::PBGetAccompanyInfoACK outing;
     uint32_t outingEndsAt = 0;
+    uint32_t outingLength = 0;
     std::shared_ptr<pb::PBMakeUpData> makeUp;
     std::vector<std::shared_ptr<pb::PBDateCopy>> dates;
     // The cafe: its record (areas and places, equipment, menu), the dishes and recipes, the food
@@ -239,6 +244,9 @@ public:
     std::vector<Bytes> Take(const Bytes& body);
     // These request kinds get no answer, as kinds the table lacks.
     void LeaveUnanswered(std::set<std::string> kinds) { mUnanswered = std::move(kinds); }
+    // The time left of the gift bag's first gift at the player's first login: by default (-1) it is
+    // ready, its count-down over an hour before, far from any moment a walk could reach.
+    void GiftCountdown(int32_t seconds) { mGiftCountdown = seconds; }
 
     SamplePlayer& player() { return *mPlayer; }
     // The players a server keeps by their uid, so that a client that reconnects finds its player as
@@ -296,6 +304,8 @@ public:
     // Whether the tables know an item of that category and id (the categories the answers read
     // rows of; any other id but 0 passes).
     bool Known(uint32_t category, uint32_t id);
+    // The gifts of a gift bag group, in their order.
+    std::vector<const tvrtemplate::GIFT*> GroupGifts(uint32_t group);
 
 private:
     template <class T>
@@ -320,6 +330,7 @@ private:
     SampleTables& mTables;
     std::function<void(const std::string&)> mNote;
     std::set<std::string> mUnanswered;
+    int32_t mGiftCountdown = -1;
     std::shared_ptr<SamplePlayer> mHeld = std::make_shared<SamplePlayer>();
     SamplePlayer* mPlayer = mHeld.get();
     Players mPlayers;

@@ -16,7 +16,9 @@
 // package's tables (content_game_session.h), each request logged as "content_server: request NAME"
 // and its key fields. Several clients play at once, each in a session of its own (content_game.h).
 // "--no-game" leaves it out; "--unanswered REQUEST" (repeatable) has it answer nothing to that
-// request kind, logged as "content_server: no answer for REQUEST" (the walk's tests plant one).
+// request kind, logged as "content_server: no answer for REQUEST" (the walk's tests plant one);
+// "--gift-countdown SECONDS" has the gift bag's first gift count down that long from a player's
+// first login (by default it is ready).
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -115,17 +117,20 @@ int main(int argc, char** argv) {
     }
     bool withGame = true;
     std::set<std::string> unanswered;
+    int giftCountdown = -1;
     bool usage = argc < 3;
     for (int i = 3; i < argc && !usage; ++i) {
         const std::string option = argv[i];
         if (option == "--no-game") withGame = false;
         else if (option == "--unanswered" && i + 1 < argc) unanswered.insert(argv[++i]);
+        else if (option == "--gift-countdown" && i + 1 < argc && std::regex_match(argv[i + 1], std::regex("[0-9]{1,5}")))
+            giftCountdown = std::atoi(argv[++i]);
         else usage = true;
     }
     if (usage) {
         std::fprintf(stderr,
-                     "usage: content_server <package folder> <port> [--no-game] [--unanswered REQUEST]... | "
-                     "content_server --hold-ports\n");
+                     "usage: content_server <package folder> <port> [--no-game] [--unanswered REQUEST]... "
+                     "[--gift-countdown SECONDS] | content_server --hold-ports\n");
         return 2;
     }
     // Each thread that allocates may get an allocator arena of its own, 64 MB of address space
@@ -154,6 +159,7 @@ int main(int argc, char** argv) {
         contentserver::GameServerOptions options;
         options.templates = (laidOut.path() / "templates").string();
         options.unanswered = unanswered;
+        options.giftCountdown = giftCountdown;
         game = std::make_unique<contentserver::GameServer>(
             [](const std::string& line) {
                 std::printf("content_server: %s\n", line.c_str());

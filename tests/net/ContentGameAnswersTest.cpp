@@ -1097,6 +1097,57 @@ TEST_F(ContentGameAnswers, SignInGiftBagAndFundsFollowTheirRows) {
     EXPECT_EQ(redeemed->ret, 1930u) << "used already";
 }
 
+// The sample world's timed things lie far from any moment a walk reaches from the login: the gift
+// bag's gift ready since an hour, the month card's ten days counted ten for half a day, the trigger
+// gift's hour just begun; an outing runs the length a GM order gives it, until one ends it.
+TEST_F(ContentGameAnswers, TheSampleWorldsTimedThingsAreFarFromTheirEdges) {
+    const auto now = static_cast<uint32_t>(std::time(nullptr));
+    auto gifts = StartUp<pb::PBGiftBagNOTIFY>();
+    ASSERT_TRUE(gifts);
+    ASSERT_EQ(gifts->giftBag.size(), 1u);
+    EXPECT_EQ(std::make_tuple(gifts->giftBag[0]->groupId, gifts->giftBag[0]->giftId), std::make_tuple(1u, 1u));
+    EXPECT_LE(gifts->giftBag[0]->startTime + 60, now - 3600 + 2) << "gift 1 takes a minute: ready an hour ago";
+    auto cards = StartUp<pb::PBMonthCardNotify>();
+    ASSERT_TRUE(cards && cards->cards.size() == 1);
+    const uint32_t left = cards->cards[0]->end_time - now;
+    EXPECT_GT(left, 9 * 86400 + 11 * 3600) << "ten days by a part-day count, for half a day";
+    EXPECT_LE(left, 9 * 86400 + 12 * 3600);
+    auto offers = StartUp<pb::PBTriggerGiftBagNOTIFY>();
+    ASSERT_TRUE(offers && offers->giftBag.size() == 1);
+    EXPECT_GE(offers->giftBag[0]->startTime + 2, now) << "the hour's offer begins with the player";
+
+    EXPECT_EQ(Order("outinglength 3600"), "the outings last 3600 s");
+    pb::PBAccompanySetoutREQ setOut;
+    setOut.event_id = 2;
+    ASSERT_TRUE(Ask<pb::PBAccompanySetoutACK>(setOut));
+    auto entered = Ask<pb::PBEnterAccompanyACK>(pb::PBEnterAccompanyREQ());
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->left_time, 3600u) << "not the tea's own two minutes";
+    EXPECT_EQ(Order("outinglength 0"), "the outings last their events' time");
+    EXPECT_EQ(Order("outinglength"), "outinglength: outinglength <seconds>");
+}
+
+// A server told the gift's count-down starts the first gift so at a player's first login; its
+// next gift counts down from its claim.
+TEST(ContentGameServer, TheGiftsCountDownAtTheFirstLoginIsTheOneTheServerIsTold) {
+    testsupport::TempDir package;
+    testsupport::WriteSampleTables(package.path().string());
+    contentserver::GameServerOptions options;
+    options.templates = (package.path() / "templates").string();
+    options.giftCountdown = 45;
+    contentserver::GameServer server({}, options);
+    Player player(server, "counter");
+    ASSERT_TRUE(player.loggedIn);
+    const auto now = static_cast<uint32_t>(std::time(nullptr));
+    std::shared_ptr<pb::PBGiftBagNOTIFY> gifts;
+    for (const Received& r : player.startUpRecords)
+        if (r.name == "PBGiftBagNOTIFY") gifts = r.As<pb::PBGiftBagNOTIFY>();
+    ASSERT_TRUE(gifts && gifts->giftBag.size() == 1);
+    const uint32_t ready = gifts->giftBag[0]->startTime + 60;
+    EXPECT_GE(ready + 2, now + 45);
+    EXPECT_LE(ready, now + 45);
+}
+
 // ---------------------------------------------------------------- stages
 
 TEST_F(ContentGameAnswers, StagesOpenInOrderAndQuickFinishesNeedThreeStars) {

@@ -224,23 +224,29 @@ TEST(ContentGameServer, AReconnectionFindsItsPlayerAsItLeftIt) {
     }
 }
 
-// A queueing account finds the server full once, outside its queue (place -1, the format the client
-// reads: code, place, wait), and goes in at its next login; the others go in at once, every time.
-TEST(ContentGameServer, AQueueingAccountWaitsOutsideTheQueueAtItsFirstLoginOnly) {
+// A queueing account finds the server full once, in its queue at a place that never moves (the
+// format the client reads: code, place, wait), told again while the client waits, and goes in at
+// its next login; the others go in at once, every time.
+TEST(ContentGameServer, AQueueingAccountWaitsInTheQueueAtItsFirstLoginOnly) {
     contentserver::GameServer server;
     struct Login {
         const char* user;
         const char* reply;
     };
     const Login logins[] = {
-        {"queue-ann", "10,-1,0"}, {"queue-ann", "0,uid-queue-ann,sid-1"}, {"queue-bob", "10,-1,0"},
-        {"ann", "0,uid-ann,sid-1"},  {"ann", "0,uid-ann,sid-1"},           {"my-queue", "0,uid-my-queue,sid-1"},
+        {"queue-ann", "10,3,180"}, {"queue-ann", "0,uid-queue-ann,sid-1"}, {"queue-bob", "10,3,180"},
+        {"ann", "0,uid-ann,sid-1"},  {"ann", "0,uid-ann,sid-1"},            {"my-queue", "0,uid-my-queue,sid-1"},
     };
     for (const Login& l : logins) {
         RawClient auth(server.authPort());
         ASSERT_TRUE(auth.Send(std::string(R"({"user":")") + l.user + R"(","password":"x"})" "\n"));
         EXPECT_EQ(auth.ReadLine(), l.reply) << l.user;
     }
+    // A login waiting in the queue hears the same figures again, however long it waits.
+    RawClient waiting(server.authPort());
+    ASSERT_TRUE(waiting.Send(R"({"user":"queue-cy","password":"x"})" "\n"));
+    EXPECT_EQ(waiting.ReadLine(), "10,3,180");
+    EXPECT_EQ(waiting.ReadLine(), "10,3,180") << "told again";
 }
 
 TEST(ContentGameServer, AnUnnamedAccountIsRefusedAndAClosedSessionEnds) {

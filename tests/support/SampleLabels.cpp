@@ -13,7 +13,7 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         // The naming dialog's title and its random name.
         {70962, "Her name"}, {70963, "Random"},
         // The phone, the friends and the rankings: the answered call's status.
-        {70850, "In call"}, {70851, "Rankings"}, {70852, "Forward"}, {70853, "Voice message"}, {70854, "Share"}, {70855, "Your post"}, {70856, "Album pictures"},
+        {70850, "In call"}, {70852, "Forward"}, {70853, "Voice message"}, {70854, "Share"}, {70855, "Your post"}, {70856, "Album pictures"},
         // The companion album's progress captions.
         {70901, "Next reward"}, {70902, "All rewards claimed"},
         // The login's server states and name field (71401 on: the login, the shop and the cards).

@@ -21,6 +21,18 @@
 #   verdicts.sh language <walk command...>
 #     a label looked up under a text key the package lacks (planted_language.txt) fails the walk
 #     with the lookup's "Language Missing" line and the key.
+#   verdicts.sh gift <walk command...>
+#     the gift bag's entry pressed at the moment its count-down ends (gift_countdown.txt, the server
+#     counting the gift down a minute from the login): the press waits for the ready root, is
+#     taken once it shows, and the gift's view comes; the walk passes.
+#   verdicts.sh swap <walk command...>
+#     on a stand-in client that swaps the two roots of the gift entry under the first press of
+#     "A || B" (its touch down on one, up on the other: lost), the walk presses the other and
+#     passes (swap_walk.txt).
+#   verdicts.sh tally <walk command...>
+#     the tally over groups of a small index (the clean walk's): one passed, one that died (its run
+#     started and left nothing), one whose output is of an earlier run, one that failed its walk:
+#     each failed by name, and the tally passes over the passed one alone.
 # The walk's own gap list is given to the clean and language runs, so that what the others' work
 # has not closed yet in the lobby fails neither; the faults run counts the lobby's own draw-check
 # findings apart instead. Every other shortfall fails.
@@ -117,5 +129,93 @@ case "$mode" in
     has "walk: failed: "
     echo "verdicts: the text the package lacks failed the walk by its key"
     ;;
-  *) echo "usage: verdicts.sh faults|clean|language <walk command...>"; exit 2 ;;
+  gift)
+    run+=(--server-arg --gift-countdown --server-arg 60)
+    walk gift_countdown.txt 0
+    entry="UI/ui_lobby/Corner/GiftBags/GiftRoot1/CanReceiveRoot/button_gift"
+    has "walk:   nothing to press at $entry yet: pressed once it is there"
+    has "walk:   pressed $entry, "
+    has "walk:   uigiftbag_a on top"
+    has "walk: passed: "
+    echo "verdicts: the gift entry was pressed as its count-down ended, once it showed the gift ready"
+    ;;
+  swap)
+    cat >"$out/standin" <<'STANDIN'
+#!/usr/bin/env bash
+# A client as far as the walk's console goes: the lobby with the gift entry's two roots, counting
+# down (A) and ready (B). The first press of A swaps them under its touch, which is lost; a press
+# of B opens the gift's view.
+a=UI/ui_lobby/Corner/GiftBags/GiftRoot1/CannotReceiveRoot/button_gift
+b=UI/ui_lobby/Corner/GiftBags/GiftRoot1/CanReceiveRoot/button_gift
+frame=0 ready=0 view="" record=(ui_lobby)
+trap 'exit 0' TERM
+echo "client: game state LOGIN"
+echo "client: game state LOBBY (stack: GameEmptyState > GameLobbyState)"
+while read -r line; do
+  frame=$((frame + 1))
+  top=ui_lobby
+  [ -n "$view" ] && top=$view
+  case "$line" in
+    uitop)
+      views="ui_lobby*"
+      [ -n "$view" ] && views="$view* ui_lobby*"
+      echo "uitop: frame=$frame screen=00000000000000$ready${view:+1}0 opened=${#record[@]} views=$views" ;;
+    "uiopened "*)
+      from=${line#uiopened }
+      echo "uiopened: total=${#record[@]} from=$from ${record[*]:$from}" ;;
+    drawcheck)
+      echo "drawcheck: $top frame=$frame views=1 texts=0"
+      echo "drawcheck: view $top not-shown=0"
+      echo "drawcheck: end" ;;
+    "snapshot "*) echo "client: snapshot ${line#snapshot }" ;;
+    "uipress $a")
+      if [ "$ready" = 0 ]; then ready=1; else echo "[Error] uipress: no active object at $a"; fi ;;
+    "uipress $b")
+      if [ "$ready" = 1 ]; then view=uigiftbag_a; record+=(uigiftbag_a); else echo "[Error] uipress: no active object at $b"; fi ;;
+    "uidump $a") echo "=== scene dump"; [ "$ready" = 0 ] && echo "+ button_gift [on]" || echo "+ button_gift [on, inactive]"; echo "=== end of scene dump" ;;
+    "uidump $b") echo "=== scene dump"; [ "$ready" = 1 ] && echo "+ button_gift [on]" || echo "+ button_gift [on, inactive]"; echo "=== end of scene dump" ;;
+    "uishow ui_lobby") view="" ;;
+  esac
+done
+STANDIN
+    chmod +x "$out/standin"
+    run+=(--client "$out/standin")
+    walk swap_walk.txt 0
+    has "walk:   the press of UI/ui_lobby/Corner/GiftBags/GiftRoot1/CannotReceiveRoot/button_gift fell across the swap of the two: uigiftbag_a did not come, pressed again"
+    has "walk:   uigiftbag_a on top"
+    has "walk: passed: "
+    echo "verdicts: a press lost across the swap of two roots was made again on the other, and the view came"
+    ;;
+  tally)
+    # Four groups of one walk: the clean walk run once, its output copied as each group's fate.
+    walk clean_walk.txt 0
+    index="$out/index.txt"
+    groups="$out/groups"
+    printf 'group passed clean_walk.txt\ngroup died clean_walk.txt\ngroup stale clean_walk.txt\ngroup failed clean_walk.txt\n' >"$index"
+    for g in passed died stale failed; do mkdir -p "$groups/$g"; cp "$out/started.txt" "$out/reached.txt" "$groups/$g/"; done
+    printf 'ui_lobby\nuisetting\n' >"$groups/passed/views.txt"
+    # Died: its run began (its start cleared what an earlier run left) and wrote nothing more.
+    rm "$groups/died/reached.txt"
+    echo "run 1-2" >"$groups/died/started.txt"
+    # Stale: a new run began, and the group's reached.txt is the old run's.
+    echo "run 3-4" >"$groups/stale/started.txt"
+    sed -i 's/^end passed$/end failed/' "$groups/failed/reached.txt"
+    tally() { "${run[0]}" --tally "$index" --out "$groups" >"$out/walk.txt" 2>&1; }
+    tally
+    code=$?
+    [ "$code" = 1 ] || fail "the tally ended with $code, not 1"
+    has "walk: FAIL: the group died died before its end: its run 1-2 left no $groups/died/reached.txt"
+    has "walk: FAIL: the group stale's $groups/stale/reached.txt is older than its run 3-4"
+    has "walk: FAIL: the group failed did not pass its walk"
+    grep -q "FAIL: the group passed" "$out/walk.txt" && fail "the passed group failed the tally"
+    # The passed group alone, with the two views it reached the player's way: the by-name list
+    # (none here) is held to its length, so the tally names that too.
+    printf 'group passed clean_walk.txt\n' >"$index"
+    tally
+    has "walk: 2 of 2 reached the player's way, 0 listed as by name alone"
+    has "walk: FAIL: the by-name list holds 0 views, not the "
+    [ "$(grep -c '^walk: FAIL: ' "$out/walk.txt")" = 1 ] || fail "more than the list's length failed the tally"
+    echo "verdicts: the tally failed a group that died, one of an earlier run and one that failed, each by name"
+    ;;
+  *) echo "usage: verdicts.sh faults|clean|language|gift|swap|tally <walk command...>"; exit 2 ;;
 esac

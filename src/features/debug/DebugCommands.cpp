@@ -454,6 +454,7 @@ const std::vector<DebugCommands::Entry>& debugconsole::Table() {
         DebugEntry<&D::font14>("font14"),
         DebugEntry<&D::console>("console"),
         DebugEntry<&D::uitype>("uitype"),
+        DebugEntry<&D::uiopened>("uiopened"),
     };
     return table;
 }
@@ -1061,11 +1062,14 @@ void DebugCommands::cafedebug(int32_t v) {
 void DebugCommands::uitop() {
     HOTFIX_VOID(DebugCommands, uitop, 0);
     // One line a driver can wait on: the frame, the digest of what the UI draws (the same while
-    // the screen stays as it is, so a driver can wait for it to settle), then the views wanted on
+    // the screen stays as it is, so a driver can wait for it to settle), the count of the view
+    // manager's record of the views it built (read with "uiopened"), then the views wanted on
     // screen, top first, a built one (its dialog initialised) marked with '*'.
     char digest[32];
     std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(engine::DrawAudit::Signature()));
-    std::string line = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " screen=" + digest + " views=";
+    const uint32_t built = UIManager::HasInstance() ? UIManager::GetInstance()->BuiltCount() : 0;
+    std::string line = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " screen=" + digest +
+                       " opened=" + std::to_string(built) + " views=";
     if (UIManager::HasInstance()) {
         std::vector<UILogicView*> views = UIManager::GetInstance()->GetViewList();
         bool first = true;
@@ -1096,6 +1100,23 @@ void DebugCommands::uinames() {
     HOTFIX_VOID(DebugCommands, uinames, 0);
     std::string line = "uinames:";
     for (const std::string& name : UIPaths::GetViewNames()) line += " " + name;
+    line += '\n';
+    std::fputs(line.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void DebugCommands::uiopened(uint32_t from) {
+    HOTFIX_VOID(DebugCommands, uiopened, 0, from);
+    // The view manager's record of the views it built, from number `from` on: a driver learns of a
+    // view that came and went between two of its looks. "from=" names the first one given.
+    uint32_t total = 0;
+    std::vector<std::string> names;
+    if (UIManager::HasInstance()) {
+        total = UIManager::GetInstance()->BuiltCount();
+        names = UIManager::GetInstance()->BuiltSince(from);
+    }
+    std::string line = "uiopened: total=" + std::to_string(total) + " from=" + std::to_string(total - names.size());
+    for (const std::string& name : names) line += " " + name;
     line += '\n';
     std::fputs(line.c_str(), stdout);
     std::fflush(stdout);

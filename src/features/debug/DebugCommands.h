@@ -180,10 +180,11 @@ public:
     void uidump(std::string path);
     void cafedebug(int32_t v);
     // A driver's reading of the views: the ones wanted on screen, the closing of one, the
-    // registry's names.
+    // registry's names, the views built since number FROM of the view manager's record.
     void uitop();
     void uiclose(std::string name);
     void uinames();
+    void uiopened(uint32_t from);
     // What the screen does not show of the views on it, as a player would see it (or of VIEW
     // alone, the others checked with it): a line "drawcheck: TOP frame=N views=N texts=N ...",
     // then for each view top first "drawcheck: view NAME not-shown=N" and a line per fault,

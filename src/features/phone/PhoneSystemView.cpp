@@ -23,8 +23,6 @@ namespace {
 
 constexpr const char* kCompanyAlbumView = "UICompany_Album_CharacterList";
 constexpr const char* kAchievementViewKey = "uiachievement";
-// The rankings of the whole server: the screen's own range when it is opened without one.
-constexpr const char* kRankView = "UIRank_Main";
 
 // The red dot under an app button: shown while a conversation of the category is unfinished.
 void PhoneAppRedDot(engine::GameObject* button, uint32_t category) {
@@ -113,7 +111,6 @@ void PhoneSystemView::RegisterEvent() {
     RegisterButtonClick(ui->Company_Album.get(), D::Method(this, &PhoneSystemView::OnButtonCompany_AlbumCallBack));
     RegisterButtonClick(ui->ButtonAchievement.get(), D::Method(this, &PhoneSystemView::OnButtonAchievementCallBack));
     RegisterButtonClick(ui->ButtonMakeup.get(), D::Method(this, &PhoneSystemView::OnButtonMakeUpCallBack));
-    RegisterButtonClick(ui->ButtonRank.get(), D::Method(this, &PhoneSystemView::OnButtonRankCallBack));
     RegisterButtonClick(m_ButtonSetPhoneWallpaper.get(), D::Method(this, &PhoneSystemView::OnClickButttonSetPhoneWallpapaer));
 }
 
@@ -189,11 +186,6 @@ void PhoneSystemView::OnButtonFacetimeCallBack(engine::GameObject* go) {
 void PhoneSystemView::OnButtonButtonAddressListCallBack(engine::GameObject* go) {
     HOTFIX_VOID(PhoneSystemView, OnButtonButtonAddressListCallBack, 0, go);
     UIManager::GetInstance()->Show(Contacts_MainListView::VIEW_NAME, {});
-}
-
-void PhoneSystemView::OnButtonRankCallBack(engine::GameObject* go) {
-    HOTFIX_VOID(PhoneSystemView, OnButtonRankCallBack, 0, go);
-    UIManager::GetInstance()->Show(kRankView, {});
 }
 
 void PhoneSystemView::OnButtonBlogCallBack(engine::GameObject* go) {

@@ -57,8 +57,6 @@ public:
     void OnButtonCompany_AlbumCallBack(engine::GameObject* go);
     void OnButtonAchievementCallBack(engine::GameObject* go);
     void OnButtonMakeUpCallBack(engine::GameObject* go);
-    // The rankings app: the server's rankings.
-    void OnButtonRankCallBack(engine::GameObject* go);
     void OnClickButttonSetPhoneWallpapaer(engine::GameObject* go);
     void SetText(engine::GameObject* obj, uint32_t languageId);
     void SetText(engine::GameObject* obj, const std::string& text);

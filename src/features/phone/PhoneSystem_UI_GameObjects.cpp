@@ -28,7 +28,6 @@ void PhoneSystem_UI_GameObjects::Init(engine::GameObject* root) {
     Screen = engine::Ref<engine::GameObject>(Global::GetGameObjectNoErrorLog(root, "Screen"));
     PhoneBg = engine::Ref<engine::GameObject>(Global::GetGameObjectNoErrorLog(root, "PhoneBg"));
     ButtonAddressList = engine::Ref<engine::GameObject>(Global::GetGameObjectNoErrorLog(root, "ButtonAddressList"));
-    ButtonRank = engine::Ref<engine::GameObject>(Global::GetGameObjectNoErrorLog(root, "ButtonRank"));
 }
 
 void PhoneSystem_UI_GameObjects::Set(engine::GameObject* obj) { HOTFIX_VOID(PhoneSystem_UI_GameObjects, Set, 0, obj); }

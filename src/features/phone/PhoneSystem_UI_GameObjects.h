@@ -26,7 +26,6 @@ public:
     engine::Ref<engine::GameObject> Screen;
     engine::Ref<engine::GameObject> PhoneBg;
     engine::Ref<engine::GameObject> ButtonAddressList;
-    engine::Ref<engine::GameObject> ButtonRank;
 };
 
 }  // namespace client

@@ -21,7 +21,6 @@
 #include "features/social/FriendModel.h"
 #include "features/social/FriendMsgProxy.h"
 #include "features/social/FriendRequestMsgBoxView.h"
-#include "features/social/GeneralRankModel.h"
 #include "features/social/UICommon_IndividualInfoView.h"
 #include "net/MsgProxyManager.h"
 #include "net/sdk/KestrelSDKAgent.h"
@@ -307,7 +306,6 @@ void FriendListView::Awake() {
     UI.IDValueText = Global::GetGameObjectNoErrorLog(page, "IDValueText");
     UI.ButtonCopy = Global::GetGameObjectNoErrorLog(page, "ButtonCopy");
     UI.ButtonAdd = Global::GetGameObjectNoErrorLog(page, "ButtonAdd");
-    UI.ButtonRank = Global::GetGameObjectNoErrorLog(page, "ButtonRank");
     UI.TotalValueText = Global::GetGameObjectNoErrorLog(page, "TotalValueText");
     UI.FriendNumValueText = Global::GetGameObjectNoErrorLog(page, "FriendNumValueText");
     UI.TitleText = Global::GetGameObjectNoErrorLog(page, "TitleText");
@@ -337,7 +335,6 @@ void FriendListView::Awake() {
     };
     reg(UI.ButtonBack, D::Method(this, &FriendListView::OnButtonBack));
     reg(UI.ButtonAdd, D::Method(this, &FriendListView::OnButtonAdd));
-    reg(UI.ButtonRank, D::Method(this, &FriendListView::OnButtonRank));
     reg(UI.ButtonList, D::Method(this, &FriendListView::OnButtonList));
     reg(UI.ButtonCopy, D::Method(this, &FriendListView::OnButtonCopy));
     reg(UI.Toggle_Recommend, D::Method(this, &FriendListView::OnToggle_Recommend));
@@ -536,11 +533,6 @@ void FriendListView::OnButtonAdd(engine::GameObject* go) {
     ShowPage(UI.AddFriendRoot.get(), true);
     FriendListViewShow(UI.RedDot.get(), false);
     if (mModel && mModel->FriendRecommendList().empty()) SendRecommend();
-}
-
-void FriendListView::OnButtonRank(engine::GameObject* go) {
-    HOTFIX_VOID(FriendListView, OnButtonRank, 0, go);
-    ModelManager::GetRequired<GeneralRankModel>()->Enter(GeneralRankRangeType::Friends);
 }
 
 void FriendListView::OnToggle_Recommend(engine::GameObject* go) {

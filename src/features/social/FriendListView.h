@@ -131,8 +131,6 @@ public:
     void OnButtonBack(engine::GameObject* go);
     void OnButtonList(engine::GameObject* go);
     void OnButtonAdd(engine::GameObject* go);
-    // The rankings among the player's friends.
-    void OnButtonRank(engine::GameObject* go);
     void OnButtonCopy(engine::GameObject* go);
     void OnToggle_Recommend(engine::GameObject* go);
     void OnToggle_Request(engine::GameObject* go);
@@ -182,8 +180,8 @@ private:
     struct Nodes {
         engine::Ref<engine::GameObject> Root, ButtonBack, MyFriendRoot, AddFriendRoot;
         // Friend page.
-        engine::Ref<engine::GameObject> InfoNode, IDValueText, ButtonCopy, ButtonAdd, ButtonRank, TotalValueText,
-            FriendNumValueText, TitleText, ScrollViewContacts, IndividualNode, MyFriendReminder, RedDot;
+        engine::Ref<engine::GameObject> InfoNode, IDValueText, ButtonCopy, ButtonAdd, TotalValueText, FriendNumValueText,
+            TitleText, ScrollViewContacts, IndividualNode, MyFriendReminder, RedDot;
         // Add page.
         engine::Ref<engine::GameObject> Toggle_Recommend, Toggle_Request, ScrollViewProposal, RecommendNode,
             ScrollViewRequest, RequestNode, AddIDValueText, ButtonList, ButtonSearch, ButtonResetRecommend, RequestRedDot,

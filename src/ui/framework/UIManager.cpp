@@ -1,6 +1,7 @@
 #include "ui/framework/UIManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <exception>
 
 #include "core/GameCore.h"
@@ -321,6 +322,18 @@ std::vector<UILogicView*> UIManager::GetViewList() {
     return out;
 }
 
+uint32_t UIManager::BuiltCount() {
+    HOTFIX_FN(UIManager, BuiltCount, 0);
+    return mBuiltCount;
+}
+
+std::vector<std::string> UIManager::BuiltSince(uint32_t from) {
+    HOTFIX_FN(UIManager, BuiltSince, 0, from);
+    const uint32_t first = mBuiltCount - static_cast<uint32_t>(mBuilt.size());
+    const size_t skip = from > first ? std::min<size_t>(from - first, mBuilt.size()) : 0;
+    return std::vector<std::string>(mBuilt.begin() + static_cast<std::ptrdiff_t>(skip), mBuilt.end());
+}
+
 UILogicView* UIManager::_CreateViewLogic(const std::string& dlgName, std::any param) {
     HOTFIX_FN(UIManager, _CreateViewLogic, 0, dlgName, param);
     engine::GameObject* go = engine::GameObject::Create(dlgName);
@@ -372,6 +385,9 @@ void UIManager::_InstanceViewObject(UILogicView* view) {
         } catch (...) {
             Log::LogError("view: " + dlgName + ", exception: unknown exception");
         }
+        mBuilt.push_back(dlgName);
+        ++mBuiltCount;
+        if (mBuilt.size() > kBuiltKept) mBuilt.pop_front();
         // Init may have shown this view again (a new instance) or destroyed it.
         if (engine::IsAlive(dialog) && view->uiDialog() == dialog) {
             dialog->LoadDialogFinish();

@@ -9,6 +9,7 @@
 // parked and replayed by the next tick, in call order.
 #include <any>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -111,6 +112,17 @@ public:
     // The holders in drawing order, bottom first.
     std::vector<UILogicView*> GetViewList();
 
+    // The record of the views this manager built, one entry each time a view is built and its
+    // dialog's Init has run (a view that closes itself in its Init included), numbered from 0 in
+    // order: a driver of the client reads what a press or a push opened, even a view that came
+    // and went between two of its looks. The newest kBuiltKept entries are kept.
+    static constexpr uint32_t kBuiltKept = 4096;
+    // How many views were built in all.
+    uint32_t BuiltCount();
+    // The names of the views built from number `from` on, oldest first; those no longer kept are
+    // left out (the first one given is then number BuiltCount() minus the list's size).
+    std::vector<std::string> BuiltSince(uint32_t from);
+
 private:
     // The first holder of that name, closed ones included: a show revives a closing holder.
     UILogicView* _FindHolder(const std::string& dlgName);
@@ -145,6 +157,8 @@ private:
     std::vector<TopUIViewChangedDelegate> m_topUIViewChangedCallbacksTemp;
     std::string m_lastTopUIView;
     engine::Ref<engine::GameObject> mUiGM;
+    std::deque<std::string> mBuilt;  // the newest entries of the record
+    uint32_t mBuiltCount = 0;
 };
 
 }  // namespace client

@@ -540,7 +540,7 @@ TEST_F(ConsoleViewTest, TheRankingAndFirstPurchaseCommandsOpenTheirScreens) {
     }
 }
 
-TEST_F(ConsoleViewTest, TheWalkCommandsListTheViewsOnScreenCloseOneAndNameTheRegistry) {
+TEST_F(ConsoleViewTest, TheWalkCommandsListTheViewsOnScreenCloseOneNameTheRegistryAndTellTheViewsBuilt) {
     ASSERT_TRUE(OpenConsole());
     DebugCommands* logic = Console()->Logic();
     auto run = [logic](const std::string& line) {
@@ -548,17 +548,19 @@ TEST_F(ConsoleViewTest, TheWalkCommandsListTheViewsOnScreenCloseOneAndNameTheReg
         logic->Execute(line);
         return testing::internal::GetCapturedStdout();
     };
-    auto views = [&run]() {
+    auto views = [&run, this]() {
         const std::string line = run("uitop");
-        // "uitop: frame=N screen=DIGEST views=...": the digest is 16 hexadecimal digits.
+        // "uitop: frame=N screen=DIGEST opened=N views=...": the digest is 16 hexadecimal digits,
+        // then the count of the view manager's record.
         const std::string head = "uitop: frame=" + std::to_string(engine::Time::frameCount()) + " screen=";
         EXPECT_EQ(line.rfind(head, 0), 0u) << line;
-        const size_t at = line.find(" views=");
+        const std::string opened = " opened=" + std::to_string(ui()->BuiltCount()) + " views=";
+        const size_t at = line.find(opened);
         EXPECT_EQ(at, head.size() + 16) << line;
         EXPECT_EQ(line.find_first_not_of("0123456789abcdef", head.size()), head.size() + 16) << line;
         EXPECT_EQ(line.back(), '\n');
         if (at == std::string::npos) return std::string();
-        return line.substr(at + 7, line.size() - at - 8);
+        return line.substr(at + opened.size(), line.size() - at - opened.size() - 1);
     };
     run("uiclose ui_waiting");  // the login's
     ui()->Show("uimall_main", {});
@@ -581,6 +583,17 @@ TEST_F(ConsoleViewTest, TheWalkCommandsListTheViewsOnScreenCloseOneAndNameTheReg
     std::string names = "uinames:";
     for (const std::string& name : UIPaths::GetViewNames()) names += " " + name;
     EXPECT_EQ(run("uinames"), names + "\n");
+
+    // The view manager's record: every view built, in order, the closed help too; from a number
+    // on, the views built since.
+    const uint32_t total = ui()->BuiltCount();
+    ASSERT_GE(total, 2u);
+    const std::string all = run("uiopened 0");
+    EXPECT_EQ(all.rfind("uiopened: total=" + std::to_string(total) + " from=0 ", 0), 0u) << all;
+    EXPECT_NE(all.find(" uimall_main uihelp\n"), std::string::npos) << all;
+    EXPECT_EQ(run("uiopened " + std::to_string(total - 1)),
+              "uiopened: total=" + std::to_string(total) + " from=" + std::to_string(total - 1) + " uihelp\n");
+    EXPECT_EQ(run("uiopened " + std::to_string(total)), "uiopened: total=" + std::to_string(total) + " from=" + std::to_string(total) + "\n");
 }
 
 TEST_F(ConsoleViewTest, DressUpForADateEntersWithTheCompanyKindAndLabelOne) {

@@ -94,7 +94,7 @@ protected:
 
 TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderThenThoseOfStandardInput) {
     const auto& table = client::debugconsole::Table();
-    ASSERT_EQ(table.size(), 97u);
+    ASSERT_EQ(table.size(), 98u);
     EXPECT_STREQ(table[0].name, "test");
     EXPECT_STREQ(table[1].name, "test_param");
     EXPECT_STREQ(table[19].name, "whosyourdaddy");
@@ -108,13 +108,14 @@ TEST_F(DebugCommandsTest, TheTableHoldsTheEightyFourCommandsInDeclarationOrderTh
     EXPECT_STREQ(table[94].name, "font14");
     EXPECT_STREQ(table[95].name, "console");
     EXPECT_STREQ(table[96].name, "uitype");
+    EXPECT_STREQ(table[97].name, "uiopened");
     using P = DebugCommands::ParamType;
     EXPECT_EQ(table[1].params, (std::vector<P>{P::Int, P::String}));
     const auto testvip = std::find_if(table.begin(), table.end(), [](const auto& e) { return std::string(e.name) == "testvip"; });
     ASSERT_NE(testvip, table.end());
     EXPECT_EQ(testvip->params, (std::vector<P>{P::UInt, P::UInt}));
     // Every name is its own once lower-cased: no entry is dropped as a duplicate.
-    EXPECT_EQ(mCommands->CommandNames().size(), 97u);
+    EXPECT_EQ(mCommands->CommandNames().size(), 98u);
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
     for (const std::string& key : mCommands->CommandNames())
         EXPECT_TRUE(std::none_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << key;

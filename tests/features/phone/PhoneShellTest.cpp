@@ -5,6 +5,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "features/FeatureHooks.h"
 #include "features/activity/AchievementModel.h"
 #include "features/lobbystate/GyroscopeCom.h"
@@ -16,7 +17,6 @@
 #include "features/phone/PhoneViewFixture.h"
 #include "features/phone/UIPhoneWallpaper.h"
 #include "features/player/UserDataModel.h"
-#include "features/social/GeneralRankView.h"
 #include "protocol/messages/RoleMessages.h"
 #include "ui/MsgBoxAnswer.h"
 #include "ui/framework/UIAssetSpecify.h"
@@ -33,7 +33,6 @@ protected:
     void AddViews() override {
         AddView<PhoneSystemView>(2814);
         AddView<UIPhoneWallpaper>(2815);
-        AddView<GeneralRankView>(186);
         mTables->Table("global.bytes").AddRow({{2, 181u}, {4, 0.5f}});
         mTables->Table("global.bytes").AddRow({{2, 182u}, {4, 0.8f}});
         // Wallpapers 1, 2 and 3 with the pictures 31, 32 and 33.
@@ -46,7 +45,6 @@ protected:
     void TearDown() override {
         UIPaths::SetDialogFactory(PhoneSystemView::VIEW_NAME, nullptr);
         UIPaths::SetDialogFactory(UIPhoneWallpaper::VIEW_NAME, nullptr);
-        UIPaths::SetDialogFactory(GeneralRankView::VIEW_NAME, nullptr);
         PhoneViewTest::TearDown();
     }
     void Role(uint32_t wallpaper) {
@@ -180,16 +178,18 @@ TEST_F(PhoneShellTest, OnlyTheAppOfAnUnfinishedConversationShowsItsRedDot) {
     client::FeatureHooks::Install();
 }
 
-// The rankings app opens the rankings of the whole server, which offer their reward tiers (the
-// friends' rankings offer none).
-TEST_F(PhoneShellTest, TheRankingsAppOpensTheWholeServersRankings) {
+// The home screen holds its nine apps and the Back button, and no rankings app: the rankings open
+// from the developer console alone.
+TEST_F(PhoneShellTest, TheHomeScreenHoldsItsNineAppsAndBackAndNoRankings) {
     auto* home = Show<PhoneSystemView>(std::any());
     ASSERT_NE(home, nullptr);
-    Tap(home->GetItem("ButtonRank"));
-    ASSERT_TRUE(Wait([&] { return IsOpen(GeneralRankView::VIEW_NAME); }, 1));
-    auto* ranks = Open<GeneralRankView>(GeneralRankView::VIEW_NAME);
-    ASSERT_NE(ranks, nullptr);
-    EXPECT_TRUE(Active(ranks->GetItem("ButtonRewards")));
+    GameObject* screen = home->GetItem("Screen");
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> buttons;
+    for (engine::Button* button : screen->GetComponentsInChildren<engine::Button>(true)) buttons.push_back(button->gameObject()->name());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"ButtoniMessage", "ButtonFacetime", "ButtonAddressList", "ButtonWeibo", "Company_Album",
+                                                 "ButtonAchievement", "ButtonMakeup", "ButtonProtagonist", "ButtoSet", "ButtonBack"}));
+    EXPECT_EQ(home->GetItem("ButtonRank"), nullptr);
 }
 
 TEST_F(PhoneShellTest, TheLobbysPhoneZoomsInOpensTheHomeScreenAndTwoBacksZoomOutOnce) {

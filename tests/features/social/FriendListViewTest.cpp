@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/PointerDriver.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Toggle.h"
 #include "features/ControlsShown.h"
@@ -26,7 +27,6 @@
 #include "support/TempDir.h"
 #include "features/player/HeadNode.h"
 #include "features/social/FriendListView.h"
-#include "features/social/GeneralRankView.h"
 #include "features/activity/WebMainView.h"
 #include "config/launch/ConfigManager.h"
 #include "features/social/FriendRequestMsgBoxView.h"
@@ -60,8 +60,6 @@ protected:
         AddDialog(5, MsgBoxView::VIEW_NAME);
         UIPaths::SetDialogFactory(WebMainView::VIEW_NAME, [](GameObject* go) -> UIDialog* { return go->AddComponent<WebMainView>(); });
         AddDialog(184, WebMainView::VIEW_NAME);
-        UIPaths::SetDialogFactory(GeneralRankView::VIEW_NAME, [](GameObject* go) -> UIDialog* { return go->AddComponent<GeneralRankView>(); });
-        AddDialog(186, GeneralRankView::VIEW_NAME);
         mTables->Text(357, "Copied").Text(358, "Sent").Text(360, "Ask?").Text(361, "Own").Text(362, "Friend already");
         mTables->Text(363, "Full").Text(356, "Remove {0}?").Text(612, "Cafe {0}").Text(613, "Deli {0}").Text(614, "Lux {0}");
         mTables->Text(1264, "Nobody").Text(50, "No");
@@ -74,7 +72,7 @@ protected:
     }
     void TearDown() override {
         for (const char* name : {FriendListView::VIEW_NAME, FriendRequestMsgBoxView::VIEW_NAME, UICommon_IndividualInfoView::VIEW_NAME,
-                                 WebMainView::VIEW_NAME, GeneralRankView::VIEW_NAME})
+                                 WebMainView::VIEW_NAME})
             UIPaths::SetDialogFactory(name, nullptr);
         SocialTest::TearDown();
     }
@@ -515,8 +513,9 @@ TEST_F(FriendListViewTest, AnApplicationArrivingWithItsTabOpenIsMarkedSeen) {
 }
 
 // A finger's tap on a friend's portrait opens the friend's card (the frame over the portrait takes
-// no touch); the rankings button opens the rankings among the friends, which offer no rewards.
-TEST_F(FriendListViewTest, AFriendsPortraitOpensTheCardAndTheRankingsButtonTheFriendsRankings) {
+// no touch). The page's own buttons copy the player's code and add a friend: no rankings button
+// (the rankings among the friends open from the developer console alone).
+TEST_F(FriendListViewTest, AFriendsPortraitOpensTheCardAndThePageHoldsNoRankingsButton) {
     FriendListView* view = OpenList({Friend("r")});
     ASSERT_NE(view, nullptr);
     auto cells = Cells(view, "ScrollViewContacts");
@@ -531,11 +530,12 @@ TEST_F(FriendListViewTest, AFriendsPortraitOpensTheCardAndTheRankingsButtonTheFr
     Click(card, "Bg");
     ASSERT_TRUE(StepUntil([&] { return !IsOpen(UICommon_IndividualInfoView::VIEW_NAME); }));
 
-    ClickIn(view->gameObject(), "ButtonRank");
-    ASSERT_TRUE(StepUntil([&] { return View(GeneralRankView::VIEW_NAME) && View(GeneralRankView::VIEW_NAME)->uiDialog(); }));
-    auto* ranks = Open<GeneralRankView>(GeneralRankView::VIEW_NAME);
-    ASSERT_NE(ranks, nullptr);
-    EXPECT_FALSE(ranks->GetItem("ButtonRewards")->activeSelf()) << "the friends' range";
+    GameObject* info = Global::GetGameObjectNoErrorLog(view->gameObject(), "InfoNode");
+    ASSERT_NE(info, nullptr);
+    std::vector<std::string> buttons;
+    for (engine::Button* button : info->GetComponentsInChildren<engine::Button>(true)) buttons.push_back(button->gameObject()->name());
+    EXPECT_EQ(buttons, (std::vector<std::string>{"ButtonCopy", "ButtonAdd"}));
+    EXPECT_EQ(Global::GetGameObjectNoErrorLog(view->gameObject(), "ButtonRank"), nullptr);
 }
 
 TEST_F(FriendListViewTest, TheCardOfAnOfflineFriendIsGreyWithItsThreeLevels) {

@@ -452,6 +452,28 @@ TEST_F(UIManagerTest, AShowOrCloseFromADialogsInitDoesNotDerailTheUpdate) {
     EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
 }
 
+// The record of the views built: each in the order it was built, one that closes itself in its
+// Init (gone before any look at the screen) and one built again too; read from a number on.
+TEST_F(UIManagerTest, TheRecordOfTheViewsBuiltHoldsEachBuildEvenOfAViewThatClosesItselfAtOnce) {
+    Start();
+    const uint32_t before = ui()->BuiltCount();
+    ProbeDialog::onInit = [](ProbeDialog* dialog) {
+        if (dialog->GetWindowName() == "uihelp") UIManager::GetInstance()->Close("uihelp");
+    };
+    Show("uimall_main");
+    ASSERT_TRUE(Built("uimall_main"));
+    Show("uihelp");
+    ASSERT_TRUE(StepUntil([&] { return ui()->BuiltCount() == before + 2; }));
+    ASSERT_TRUE(StepUntil([&] { return !Shown(View("uihelp")); }));
+    Show("uirolename");
+    ASSERT_TRUE(Built("uirolename"));
+    Show("uimall_main", std::any(1));
+    ASSERT_TRUE(StepUntil([&] { return ui()->BuiltCount() == before + 4; }));
+    EXPECT_EQ(ui()->BuiltSince(before), (List{"uimall_main", "uihelp", "uirolename", "uimall_main"}));
+    EXPECT_EQ(ui()->BuiltSince(before + 3), (List{"uimall_main"}));
+    EXPECT_EQ(ui()->BuiltSince(before + 4), List{});
+}
+
 TEST_F(UIManagerTest, TheMusicIsRecoveredFromTheHighestViewButNeverFromTheBottomOne) {
     mTables->Table("sound.bytes").AddRow({{2, 2u}, {3, 20002u}});
     mTables->Table("sound.bytes").AddRow({{2, 3u}, {3, 20003u}});
