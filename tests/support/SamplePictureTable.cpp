@@ -356,6 +356,9 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/giftbag/title_gift.png", 600, 120, 0xD36A44FF, TableShape::Rounded, "Time-limited gifts", 0xFFFFFFFF);
     // The dress-up's two values: cherry lips and auburn hair.
     add("ui/makeup/lips_cherry.png", 100, 100, 0xF6D3DFFF, TableShape::Rounded, "\u2764", 0xC2446EFF);
+    // The step-by-step make-up's guiding finger and its lipstick, which follows the player's finger.
+    add("ui/makeup/finger.png", 80, 80, 0xFFF8EEFF, TableShape::Circle, "\u261D", 0x8A5A44FF);
+    add("ui/makeup/tool_lip.png", 80, 80, 0xC2446EFF, TableShape::Rounded, "\u2764", 0xFFFFFFFF);
     add("ui/makeup/hair_auburn.png", 100, 100, 0xF5D7A8FF, TableShape::Rounded, "\u2740", 0xA0522DFF);
     // The tales book's stamps, each in its colours once earned and grey before (TALESSTAMP icon and
     // gray_icon), and the keepsake of its first row (ITEM 381).

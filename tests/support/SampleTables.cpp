@@ -1191,11 +1191,12 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Table("global.bytes").AddRow({{2, 172u}, {5, UInt32s{0, 1, 2, 3, 4, 5}}});
     }
     // The dress-up view over the lobby; the model heights and camera sizes of its panel (GLOBAL 91
-    // and 92: her face in the middle) and of the necklace close-up (125 and 126: her neck); its
-    // steps' seconds (33 to 37).
+    // and 92: her face above the panel's lists, her model drawn over the whole screen, as its hit
+    // areas are found) and of the necklace close-up (125 and 126: her neck); its steps' seconds (33
+    // to 37).
     tables.Table("uiconfig.bytes").AddRow({{2, 3501u}, {3, "ui_exskin"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 13501u}, {9, 13501u}});
     for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{
-             {91, -1.1f}, {92, 4.0f}, {125, 1.3f}, {126, 2.5f}, {33, 1.5f}, {34, 1.5f}, {35, 1.5f}, {36, 1.5f}, {37, 2.0f}})
+             {91, 1.6f}, {92, 5.5f}, {125, 1.3f}, {126, 2.5f}, {33, 1.5f}, {34, 1.5f}, {35, 1.5f}, {36, 1.5f}, {37, 2.0f}})
         tables.Table("global.bytes").AddRow({{2, id}, {4, value}});
     // The dress-up's label filter and recycle notice.
     tables.Table("uiconfig.bytes").AddRow({{2, 3502u}, {3, "ui_exskin_filter"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13502u}, {9, 13502u}});
