@@ -882,8 +882,8 @@ std::string Session::RunOrder(const std::string& order) {
     std::string command = words[0];
     std::transform(command.begin(), command.end(), command.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (std::string cafe = CafeOrder(*this, words); !cafe.empty()) return cafe;
-    static const char* const kOrders[] = {"additem",    "level",      "call",         "thread",      "mail",
-                                          "outingtime", "unlockfood", "outingevents", "outinglength"};
+    static const char* const kOrders[] = {"additem",    "level",        "call",         "thread",      "mail",
+                                          "outingtime", "unlockfood",   "outingevents", "outinglength", "buyfund"};
     if (std::none_of(std::begin(kOrders), std::end(kOrders), [&](const char* known) { return command == known; }))
         return "unknown GM order \"" + command + "\"";
     std::vector<uint32_t> numbers;
@@ -970,6 +970,24 @@ std::string Session::RunOrder(const std::string& order) {
             if (!mTables.Find<tvrtemplate::COMPANYEVENT_ARRAY>(id)) return "outingevents: no event " + std::to_string(id);
         p.outing.event_list = numbers;
         return "the board offers " + std::to_string(numbers.size()) + " events";
+    }
+    if (command == "buyfund") {
+        // The store's word that the player paid for a growth fund (a desktop's SDK has no payment
+        // screen): the fund is bought from now, and the client told.
+        if (auto wrong = needs(1, "buyfund <FUNDS row>"); !wrong.empty()) return wrong;
+        if (!mTables.Find<tvrtemplate::FUNDS_ARRAY>(numbers[0])) return "buyfund: no fund " + std::to_string(numbers[0]);
+        auto fund = std::find_if(p.funds.begin(), p.funds.end(), [&](const auto& f) { return f->id == numbers[0]; });
+        if (fund == p.funds.end()) {
+            p.funds.push_back(std::make_shared<pb::PBFundData>());
+            p.funds.back()->id = numbers[0];
+            fund = p.funds.end() - 1;
+        }
+        if ((*fund)->timestamp != 0) return "buyfund: fund " + std::to_string(numbers[0]) + " is bought already";
+        (*fund)->timestamp = Now();
+        pb::PBFundAddNotify added;
+        added.data = *fund;
+        Send(added);
+        return "fund " + std::to_string(numbers[0]) + " bought";
     }
     if (command == "unlockfood") {
         if (auto wrong = needs(1, "unlockfood <FGROUP row>"); !wrong.empty()) return wrong;

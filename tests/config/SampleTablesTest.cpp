@@ -5,7 +5,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "config/TemplateManager.h"
+#include "config/tables/rows/CoreTables.h"
+#include "config/tables/rows/PlayerTables.h"
+#include "config/templates/FamilyTablesTest.h"
 #include "support/SampleTables.h"
+#include "support/TableFixture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -40,6 +45,48 @@ TEST(SampleTables, ThePackagesFilesAreWhatTheWriterMakes) {
         if (entry.path().filename() != "templates_index.txt") ++packageFiles;
     EXPECT_EQ(packageFiles, files);
     EXPECT_EQ(files, 150u);  // every loaded table, language.bytes and one localize file
+}
+
+// The sample package's rows as the client loads them.
+class SampleRows : public templatestest::FamilyTablesTest {
+protected:
+    void SetUp() override {
+        FamilyTablesTest::SetUp();
+        testsupport::WriteSampleTablesInto(mPackaged);
+        ASSERT_TRUE(testsupport::TableFixture::LoadTemplates());
+    }
+};
+
+// A VIP level's row is looked up by the level: its id is the VIP level, the rows carry the ids 1
+// to their number, and level 0, which has no row, needs nothing.
+TEST_F(SampleRows, AVipRowsIdIsItsLevel) {
+    const int32_t top = Tables().GetMAXVIPLevel();
+    ASSERT_GE(top, 2);
+    uint32_t money = 0;
+    for (uint32_t level = 1; level <= static_cast<uint32_t>(top); ++level) {
+        SCOPED_TRACE(level);
+        const tvrtemplate::VIP* row = Tables().GetVIPByID(level);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->level, level);
+        EXPECT_GT(row->money, money) << "each level needs more than the one below";
+        money = row->money;
+    }
+}
+
+// A link's jump leaves the view that called it open, and the view manager draws views by their
+// sort base, the later of two equal ones on top: the shop, where pop-ups that stay open send the
+// player (a ranking's reward tiers through an item's link, the VIP levels' top-up, the dress-up's
+// store, a month card's and a gift's offer), sorts no lower than they do, so that it comes over
+// them.
+TEST_F(SampleRows, TheShopSortsNoLowerThanTheViewsThatSendThePlayerToIt) {
+    const tvrtemplate::UICONFIG* shop = Tables().GetUIConfig("uimall_main");
+    ASSERT_NE(shop, nullptr);
+    for (const char* caller : {"UIRank_Reward", "uiVIP", "ui_exskin", "UICharge_Monthly", "UICharge_PromptGiftBag"}) {
+        SCOPED_TRACE(caller);
+        const tvrtemplate::UICONFIG* row = Tables().GetUIConfig(caller);
+        ASSERT_NE(row, nullptr);
+        EXPECT_GE(shop->sort_base, row->sort_base);
+    }
 }
 
 }  // namespace

@@ -230,7 +230,7 @@ TEST_F(SampleWorldTest, EveryTemplateLoadsAndCarriesTheComponentsItsViewTakesFro
         {"uisetting", "GeneralPage/Slider_Music", "UISliderSound"},
         {"uimusic", "", "LuaBehaviour"},
         {"UICafe_Management", "ButtonHelp", "HelpComponent"},
-        {"uicard_inventory", "ButtonHelp", "HelpComponent"},
+        {"uicard_inventory", "TopPart/ButtonHelp", "HelpComponent"},
         {"uiluckydraw", "ButtonHelp", "HelpComponent"},
         {"uiaccompany", "ButtonHelp", "HelpComponent"},
     };

@@ -446,6 +446,13 @@ TEST_F(ContentGameAnswers, GmOrdersChangeThePlayerAndAnUnknownOneIsNamed) {
     EXPECT_EQ(Order("unlockfood  1002", &pushes), "dish 1002 unlocked");
     ASSERT_EQ(pushes.size(), 1u);
     EXPECT_EQ(pushes[0].name, "PBFoodAddNOTIFY");
+    // The store's word of a growth fund paid for: bought from now, pushed.
+    EXPECT_EQ(Order("buyfund 1", &pushes), "fund 1 bought");
+    ASSERT_EQ(pushes.size(), 1u);
+    auto fund = pushes[0].As<pb::PBFundAddNotify>();
+    ASSERT_TRUE(pushes[0].name == "PBFundAddNotify" && fund && fund->data);
+    EXPECT_EQ(fund->data->id, 1u);
+    EXPECT_NE(fund->data->timestamp, 0u);
 
     // Wrong orders change nothing and say what is wrong.
     struct Wrong {
@@ -456,7 +463,8 @@ TEST_F(ContentGameAnswers, GmOrdersChangeThePlayerAndAnUnknownOneIsNamed) {
                            Wrong{"additem 9 x 1", "additem: \"x\" is not a number"}, Wrong{"outingtime 5", "outingtime: no outing under way"},
                            Wrong{"level 0", "level: the level starts at 1"}, Wrong{"additem 74 99 1", "additem: no item 74 99"},
                            Wrong{"additem 6 9 1", "additem: no item 6 9"}, Wrong{"call 1", "call: 1 is held already"},
-                           Wrong{"call 99", "call: no call 99"}}) {
+                           Wrong{"call 99", "call: no call 99"}, Wrong{"buyfund 1", "buyfund: fund 1 is bought already"},
+                           Wrong{"buyfund 99", "buyfund: no fund 99"}}) {
         SCOPED_TRACE(w.line);
         EXPECT_EQ(Order(w.line, &pushes), w.text);
         EXPECT_TRUE(pushes.empty());

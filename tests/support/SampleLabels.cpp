@@ -19,6 +19,8 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         // The login's server states and name field (71401 on: the login, the shop and the cards).
         {71401, "New"}, {71402, "Open"}, {71403, "Your name"}, {71404, "Free in"},
         {71405, "Characters"},
+        // The card bag's destroy panel: the count of the cards chosen.
+        {71406, "Chosen"},
         // The cafe's visit sources (the visitor list's counts).
         {70610, "Visits"}, {70611, "Likes"}, {70612, "Prayers"},
         // The cafe's kitchen: the dishes' captions and the way to the dish tree.

@@ -39,6 +39,12 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/album/place_teahouse.png", 270, 480, 0xE9F0DEFF, TableShape::Stripes, "", 0xDDE8CEFF);
     // An album slot no companion fills yet.
     add("ui/album/companion_unknown.png", 280, 410, 0xEFE3D3FF, TableShape::Rounded, "?", 0xCDBBA6FF);
+    // The card album's covers, one a slot of its character view: Nora, Bea and Mei by their letters,
+    // the cafe's other friends by its cup.
+    add("ui/album/cover_nora.png", 380, 460, 0xC890B8FF, TableShape::Rounded, "N", 0xFFFFFFFF);
+    add("ui/album/cover_bea.png", 380, 460, 0x8FB8E0FF, TableShape::Rounded, "B", 0xFFFFFFFF);
+    add("ui/album/cover_mei.png", 380, 460, 0x8CC08CFF, TableShape::Rounded, "M", 0xFFFFFFFF);
+    add("ui/album/cover_friends.png", 380, 460, 0xE8A25CFF, TableShape::Rounded, "\u2615", 0xFFFFFFFF);
     // A mail's mark in the mail box: not read yet, bright; read, muted; with a star while it holds
     // attachments.
     add("ui/mail/unread.png", 120, 120, 0xF2B93BFF, TableShape::Rounded, "\u2709", 0xFFFFFFFF);
@@ -62,6 +68,7 @@ std::vector<SamplePicture> MakePictureTable() {
     // The food cabinet's shelves, pale behind its places, and its ingredient: a bag of coffee beans.
     add("ui/cafe/cabinet_shelves.png", 350, 230, 0xF6E7D2FF, TableShape::Stripes, "", 0xEBD6BAFF);
     add("ui/food/coffee_beans.png", 100, 100, 0x7A4E32FF, TableShape::Rounded, "\u2668", 0xF2D3A8FF);
+    // The cabinet's bag of dishes, by its dish list while nothing is cooking.
     // The kitchen's machines: the oven and the coffee machine.
     add("ui/cafe/oven.png", 120, 120, 0xC9765AFF, TableShape::Rounded, "\u2668", 0xFFF8EEFF);
     add("ui/cafe/coffee_machine.png", 120, 120, 0x6B4A36FF, TableShape::Rounded, "\u2615", 0xFFF8EEFF);
@@ -350,6 +357,9 @@ std::vector<SamplePicture> MakePictureTable() {
     add("ui/giftbag/title_gift.png", 600, 120, 0xD36A44FF, TableShape::Rounded, "Time-limited gifts", 0xFFFFFFFF);
     // The dress-up's two values: cherry lips and auburn hair.
     add("ui/makeup/lips_cherry.png", 100, 100, 0xF6D3DFFF, TableShape::Rounded, "\u2764", 0xC2446EFF);
+    // The step-by-step make-up's guiding finger and its lipstick, which follows the player's finger.
+    add("ui/makeup/finger.png", 80, 80, 0xFFF8EEFF, TableShape::Circle, "\u261D", 0x8A5A44FF);
+    add("ui/makeup/tool_lip.png", 80, 80, 0xC2446EFF, TableShape::Rounded, "\u2764", 0xFFFFFFFF);
     add("ui/makeup/hair_auburn.png", 100, 100, 0xF5D7A8FF, TableShape::Rounded, "\u2740", 0xA0522DFF);
     // The tales book's stamps, each in its colours once earned and grey before (TALESSTAMP icon and
     // gray_icon), and the keepsake of its first row (ITEM 381).

@@ -331,9 +331,11 @@ void WriteSampleTablesInto(const std::string& folder) {
         .AddRow({{2, 90u}, {3, "uiuserlevelup"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10090u}, {9, 10090u}});
     // The VIP levels and their rewards.
     tables.Table("uiconfig.bytes").AddRow({{2, 91u}, {3, "uiVIP"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 10091u}, {9, 10091u}});
-    // The shop, a full-screen panel, and its purchase popups over it.
+    // The shop, a full-screen panel, and its purchase popups over it. Pop-ups send the player to
+    // it and stay open (the VIP levels, a ranking's rewards, the link of an item's tip): it sorts
+    // with them, so that it comes over the one that sent the player.
     tables.Table("uiconfig.bytes")
-        .AddRow({{2, 501u}, {3, "uimall_main"}, {5, 100u}, {6, 2u}, {7, 1u}, {8, 10501u}, {9, 10501u}});
+        .AddRow({{2, 501u}, {3, "uimall_main"}, {5, 300u}, {6, 2u}, {7, 1u}, {8, 10501u}, {9, 10501u}});
     const char* shopPopups[] = {"uimall_simpleiteminfo", "uimall_iteminfo", "uimall_multipleitem", "uimall_multipleitem2",
                                 "UICharge_Monthly_Purchase"};
     for (uint32_t i = 0; i < 5; ++i)
@@ -1189,11 +1191,12 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Table("global.bytes").AddRow({{2, 172u}, {5, UInt32s{0, 1, 2, 3, 4, 5}}});
     }
     // The dress-up view over the lobby; the model heights and camera sizes of its panel (GLOBAL 91
-    // and 92: her face in the middle) and of the necklace close-up (125 and 126: her neck); its
-    // steps' seconds (33 to 37).
+    // and 92: her face above the panel's lists, her model drawn over the whole screen, as its hit
+    // areas are found) and of the necklace close-up (125 and 126: her neck); its steps' seconds (33
+    // to 37).
     tables.Table("uiconfig.bytes").AddRow({{2, 3501u}, {3, "ui_exskin"}, {5, 200u}, {6, 2u}, {7, 1u}, {8, 13501u}, {9, 13501u}});
     for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{
-             {91, -1.1f}, {92, 4.0f}, {125, 1.3f}, {126, 2.5f}, {33, 1.5f}, {34, 1.5f}, {35, 1.5f}, {36, 1.5f}, {37, 2.0f}})
+             {91, 1.6f}, {92, 5.5f}, {125, 1.3f}, {126, 2.5f}, {33, 1.5f}, {34, 1.5f}, {35, 1.5f}, {36, 1.5f}, {37, 2.0f}})
         tables.Table("global.bytes").AddRow({{2, id}, {4, value}});
     // The dress-up's label filter and recycle notice.
     tables.Table("uiconfig.bytes").AddRow({{2, 3502u}, {3, "ui_exskin_filter"}, {5, 300u}, {6, 4u}, {7, 3u}, {8, 13502u}, {9, 13502u}});
@@ -1595,10 +1598,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("username.bytes").AddRow({{2, 1u}, {3, 1u}, {4, 37061u}});
     tables.Table("username.bytes").AddRow({{2, 2u}, {3, 2u}, {4, 37062u}});
     tables.Text(37061, "Sunny").Text(37062, "Bean");
-    for (uint32_t level = 0; level <= 2; ++level)
-        tables.Table("vip.bytes").AddRow({{1, 1u}, {2, level + 1}, {3, "VIP" + std::to_string(level)}, {4, level}, {5, 100u * level},
-                                         {6, 37070u + level}, {7, 3u}, {8, UInt32s{1966, 1967}}, {9, UInt32s{6, 6}}, {10, UInt32s{5, 4}},
-                                         {11, UInt32s{50u + 50u * level, 500u + 500u * level}}, {12, 71516u}});
+    // A row's id is its level (the views look a level's row up by it); level 0 has no row and needs
+    // nothing.
+    for (uint32_t level = 1; level <= 3; ++level)
+        tables.Table("vip.bytes").AddRow({{1, 1u}, {2, level}, {3, "VIP" + std::to_string(level)}, {4, level}, {5, 100u * level},
+                                         {6, 37069u + level}, {7, 3u}, {8, UInt32s{1966, 1967}}, {9, UInt32s{6, 6}}, {10, UInt32s{5, 4}},
+                                         {11, UInt32s{50u * level, 500u * level}}, {12, 71516u}});
     tables.Text(37070, "The start").Text(37071, "A regular").Text(37072, "A friend of the house");
     tables.Text(71516, "A gift, once, at this level");
     // The talking heroine (asset 2844) and the full one (118), framed for the views (LIVE2D: id 2,

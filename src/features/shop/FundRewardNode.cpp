@@ -63,7 +63,11 @@ void FundRewardNode::Refresh() {
     const bool collected = Data->Status == FundStatus::Collected;
     if (_buttonCollect) _buttonCollect->SetActive(!collected);
     if (_buttonCollected) _buttonCollected->SetActive(collected);
-    FundCellInteractable(_buttonCollect.get(), Data->Status == FundStatus::Available);
+    const bool available = Data->Status == FundStatus::Available;
+    FundCellInteractable(_buttonCollect.get(), available);
+    // The disabled tint barely dims the button's face: a step that cannot be collected yet is
+    // drawn grey, beside the lit one that can.
+    if (_buttonCollect) Global::SetImageGray(!available, _buttonCollect.get());
     FundCellInteractable(_buttonCollected.get(), false);
     std::string label;
     switch (Data->Status) {

@@ -6,6 +6,7 @@
 #include "config/tables/rows/GiftTables.h"
 #include "core/Hotfix.h"
 #include "core/ModelManager.h"
+#include "core/global/Global.h"
 #include "engine/ui/Button.h"
 #include "features/shop/FundModel.h"
 #include "features/shop/FundRewardNode.h"
@@ -51,7 +52,10 @@ void FundView::Init(std::any param) {
 
 void FundView::RefreshBuyButton() {
     HOTFIX_VOID(FundView, RefreshBuyButton, 0);
-    if (_buttonBuy) SetButtonInteractable(_buttonBuy.get(), !_fundModel->HasPurchased(fundType));
+    if (!_buttonBuy) return;
+    const bool bought = _fundModel->HasPurchased(fundType);
+    SetButtonInteractable(_buttonBuy.get(), !bought);
+    Global::SetImageGray(bought, _buttonBuy.get());
 }
 
 void FundView::OnEnable() {

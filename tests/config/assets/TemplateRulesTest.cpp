@@ -283,6 +283,7 @@ bool RulesIsColourField(const std::string& key) {
 // The measures the page's layout rules give.
 constexpr int kLeastText = 27, kMostText = 48;  // a text's size, in design pixels
 constexpr int kEngineTextSize = 14;              // what a text that sets no size draws at
+constexpr int kEngineLeastFit = 10;              // what a text that fits itself shrinks to, unless it says
 constexpr int kLeastButton = 60;                 // a button's height
 constexpr int kDimmest = 0x66, kDarkest = 0xE6;  // a backdrop's alpha
 constexpr double kDesignWidth = 1080, kDesignHeight = 1920;
@@ -426,7 +427,8 @@ private:
         if (!why.empty()) Breach(at + (image ? " Image" : ""), "a pop-up starts with its dim backdrop over the screen behind, and " + why);
     }
 
-    // A text is 27 to 48 (the largest size it fits itself to, when it does), or a one-sign mark.
+    // A text is 27 to 48 (the largest size it fits itself to, when it does, and the least it
+    // shrinks to no smaller than 27), or a one-sign mark.
     void TextSize(const RulesJson& text, const std::string& path) {
         const RulesJson fields = text.contains("fields") && text["fields"].is_object() ? text["fields"] : RulesJson::object();
         if (fields.contains("text") && fields["text"].is_string() && RulesIsMark(fields["text"].get<std::string>())) return;
@@ -434,16 +436,23 @@ private:
         const char* key = fits ? "resizeTextMaxSize" : "fontSize";
         const bool set = fields.contains(key) && fields[key].is_number();
         const int size = set ? fields[key].get<int>() : fits ? 40 : kEngineTextSize;
+        const bool leastSet = fields.contains("resizeTextMinSize") && fields["resizeTextMinSize"].is_number();
+        const int shrinks = !fits ? kLeastText : leastSet ? fields["resizeTextMinSize"].get<int>() : kEngineLeastFit;
         int least = kLeastText, most = kMostText;
-        if (size >= least && size <= most) return;
+        if (size >= least && size <= most && shrinks >= least) return;
         if (const RulesDeparture* d = Departure("text sizes", path)) {
             least = d->least;
             most = d->most;
-            if (size >= least && size <= most) return;
+            if (size >= least && size <= most && shrinks >= least) return;
         }
         const std::string range = std::to_string(least) + " to " + std::to_string(most);
-        if (!set && !fits) Breach(path + " Text", "sets no font size, so it draws at the engine's " + std::to_string(size) + ", outside " + range);
-        else Breach(path + " Text", std::string(fits ? "fits itself up to " : "font size ") + std::to_string(size) + ", outside " + range);
+        if (size < least || size > most) {
+            if (!set && !fits) Breach(path + " Text", "sets no font size, so it draws at the engine's " + std::to_string(size) + ", outside " + range);
+            else Breach(path + " Text", std::string(fits ? "fits itself up to " : "font size ") + std::to_string(size) + ", outside " + range);
+            return;
+        }
+        Breach(path + " Text", std::string("fits itself down to ") + std::to_string(shrinks) + (leastSet ? ", " : ", the engine's least, ") +
+                                   "under the least " + std::to_string(least));
     }
 
     // A button is at least 60 high where touches take it: its rectangle, less its picture's padding
@@ -862,6 +871,12 @@ TEST(TemplateRules, APlantedBreachOfEachLayoutRuleFailsItAndANearOnePasses) {
         {"a text with no size", {{title, "Text", "fontSize", nullptr}}, "sets no font size, so it draws at the engine's 14", nullptr},
         {"a text that fits itself up to 50", {{title, "Text", "resizeTextForBestFit", true}, {title, "Text", "resizeTextMaxSize", 50}},
          "fits itself up to 50, outside 27 to 48", nullptr},
+        {"a text that fits itself down to 14",
+         {{title, "Text", "resizeTextForBestFit", true}, {title, "Text", "resizeTextMaxSize", 36}, {title, "Text", "resizeTextMinSize", 14}},
+         "fits itself down to 14, under the least 27", nullptr},
+        {"a text that fits itself with no least size",
+         {{title, "Text", "resizeTextForBestFit", true}, {title, "Text", "resizeTextMaxSize", 36}},
+         "fits itself down to 10, the engine's least, under the least 27", nullptr},
         {"a letter as large as a mark", {{minusLabel, "Text", "text", "A"}, {minusLabel, "Text", "fontSize", 60}}, "font size 60", nullptr},
         {"the main button 50 high", {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}}, "a button 50 high where touches take it, under the least 60",
          "UIBuyItemConfirm/Panel/Button Button"},
@@ -877,11 +892,14 @@ TEST(TemplateRules, APlantedBreachOfEachLayoutRuleFailsItAndANearOnePasses) {
          "it covers 1000 x 1000, not the screen", "UIBuyItemConfirm/image_mask Image"},
         {"no backdrop", {{backdrop, "", "", removed}}, "a pop-up starts with its window, without the dim backdrop", "UIBuyItemConfirm/Panel Image"},
         {"a star left white", {{minus, "Image", "sprite", 19422}}, "a star in #FFFFFF (white), where the page tints it fog or honey", nullptr},
-        // Near ones: a mark of one sign as large as the picture it stands for; a thin button whose
-        // touches reach 60; the card views' backdrop; a backdrop larger than any screen instead
+        // Near ones: a mark of one sign as large as the picture it stands for; a text that shrinks
+        // to fit no smaller than 27; a thin button whose touches reach 60; the card views' backdrop; a backdrop larger than any screen instead
         // of stretched; an earned star; a screen's wallpaper where a Back button beside the window
         // makes the view a screen.
         {"a sign as large as a mark", {{minusLabel, "Text", "fontSize", 60}}, "", nullptr},
+        {"a text that fits itself from 36 down to 27",
+         {{title, "Text", "resizeTextForBestFit", true}, {title, "Text", "resizeTextMaxSize", 36}, {title, "Text", "resizeTextMinSize", 27}},
+         "", nullptr},
         {"a thin button whose touches reach 60",
          {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}, {main, "Image", "raycastPadding", RulesJson::array({0, -5, 0, -5})}}, "",
          nullptr},

@@ -474,28 +474,34 @@ protected:
         Factory<CardBagView>(CardBagView::VIEW_NAME);
         AddDialog(9511, CardBagView::VIEW_NAME);
     }
+    // The bag on the walk's phone screen, the views at two thirds: the client's root canvas lays
+    // them out at the design size and scales them to the screen.
+    CardBagView* OpenOnPhone() {
+        engine::Screen::SetResolution(720, 1280);
+        ui()->Show(CardBagView::VIEW_NAME, std::any());
+        auto* view = Open<CardBagView>(CardBagView::VIEW_NAME);
+        if (!view) return nullptr;
+        engine::Canvas* canvas = nullptr;
+        for (engine::Transform* t = view->gameObject()->transform(); t && !canvas; t = t->parent())
+            canvas = t->gameObject()->GetComponent<engine::Canvas>();
+        if (!canvas) return nullptr;
+        engine::GameObject* root = canvas->rootCanvas()->gameObject();
+        auto* scaler = root->GetComponent<engine::CanvasScaler>();
+        if (!scaler) scaler = root->AddComponent<engine::CanvasScaler>();
+        scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+        scaler->SetReferenceResolution({1080, 1920});
+        Wait(0.2f);
+        return view;
+    }
 };
 
 // The carousel shrinks the cards beside the middle one: a side card's level print and name,
 // written for the middle card's size, would stand under the least size a player reads, so they
 // fold away there, while the middle card's stay readable and seen.
 TEST_F(CardBagPrintTest, ASideCardFoldsThePrintItsScaleWouldMakeTooSmallToRead) {
-    engine::Screen::SetResolution(720, 1280);  // the walk's phone screen: the views at two thirds
     GiveBag({Card(1, 100, 2, 5), Card(2, 200, 1, 9, 2), Card(3, 100, 1, 2)});
-    ui()->Show(CardBagView::VIEW_NAME, std::any());
-    auto* view = Open<CardBagView>(CardBagView::VIEW_NAME);
+    auto* view = OpenOnPhone();
     ASSERT_NE(view, nullptr);
-    // The client's root canvas lays the views out at the design size and scales them to the screen.
-    engine::Canvas* canvas = nullptr;
-    for (engine::Transform* t = view->gameObject()->transform(); t && !canvas; t = t->parent())
-        canvas = t->gameObject()->GetComponent<engine::Canvas>();
-    ASSERT_NE(canvas, nullptr);
-    engine::GameObject* root = canvas->rootCanvas()->gameObject();
-    auto* scaler = root->GetComponent<engine::CanvasScaler>();
-    if (!scaler) scaler = root->AddComponent<engine::CanvasScaler>();
-    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
-    scaler->SetReferenceResolution({1080, 1920});
-    Wait(0.2f);
     auto& cells = view->GetCardPage()->mDicBigCardItemGO;
     ASSERT_TRUE(Wait([&] { return cells.size() >= 3; }, 1));
     auto smallPrint = [&] {
@@ -518,6 +524,31 @@ TEST_F(CardBagPrintTest, ASideCardFoldsThePrintItsScaleWouldMakeTooSmallToRead) 
         if (sid != middle && LargeCellOf(cells, sid)) side = sid;
     ASSERT_NE(side, 0u);
     EXPECT_NE(seen(side, "Level"), "") << "a side card's level is folded";
+}
+
+// A small card's cell names its main attribute beside the attribute's mark, in the attribute's
+// colour: each name, the longest too, is read on the screen, at no less than the least size a
+// phone's screen holds, beside the marks of the cell's top row.
+TEST_F(CardBagPrintTest, TheSmallGridNamesEachCardsAttributeReadablyBesideItsMarks) {
+    GiveBag({Card(1, 100, 1, 5), Card(2, 300, 1, 3)});
+    auto* view = OpenOnPhone();
+    ASSERT_NE(view, nullptr);
+    ModelManager::GetRequired<CardBagModel>()->SetCardListState(false);
+    view->GetCardPage()->RefreshList();
+    Wait(0.3f);
+    const std::pair<uint32_t, const char*> cards[] = {{1, "Colour"}, {2, "Smell"}};
+    for (const auto& [sid, name] : cards) {
+        SCOPED_TRACE(name);
+        engine::GameObject* cell = nullptr;
+        for (const auto& [go, part] : view->GetCardPage()->mDicCardItemGO)
+            if (engine::IsAlive(go) && part && part->GetItem() && part->GetItem()->sid == sid && go->activeSelf()) cell = go;
+        ASSERT_NE(cell, nullptr);
+        engine::GameObject* text = view->GetItem(cell, "AttributeText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_NE(text->GetComponent<engine::Text>()->text().find(name), std::string::npos);
+        EXPECT_EQ(featuretest::WhyNotSeen(text), "");
+        EXPECT_EQ(featuretest::DrawnOver(text), std::vector<std::string>{});
+    }
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "core/Log.h"
 #include "core/ModelManager.h"
 #include "engine/PointerDriver.h"
+#include "engine/rendering/ScreenDrawing.h"
+#include "engine/ui/Slider.h"
+#include "features/ControlsShown.h"
 #include "engine/scene/Transform.h"
 #include "features/card/CardFosterBagItemGO.h"
 #include "features/card/CardFosterUpLevelSuccessView.h"
@@ -655,6 +658,35 @@ TEST_F(CardUpLevelViewTest, TheButtonsFollowTheCardsLevelStarsAndKind) {
             EXPECT_EQ(TextOf(view, "TextMessage"), c.text);
         }
         EXPECT_EQ(Shown(view, "ExpGroup"), c.upLevel);
+        CloseView(CardFosterUpLevelView::VIEW_NAME);
+    }
+}
+
+// The experience bar shows what the card has of its level against what the level needs: with none
+// it reads empty, its light track drawn where a fill would be; with half, the dark fill reaches half
+// way and the track shows beyond it.
+TEST_F(CardUpLevelViewTest, TheExperienceBarReadsEmptyAtNoneAndHalfFullAtHalf) {
+    const uint32_t need = CCardData(Card(1, 100, 1, 5)).GetCardFullExpByStarAndLevel(1, 5);
+    ASSERT_GT(need, 2u);
+    // Light or dark, by the sum of a pixel's channels.
+    auto shade = [](engine::GameObject* bar, float at) {
+        const engine::Vector2 p = engine::PointerDriver::ScreenPointOf(bar->rectTransform(), {at, 0.5f});
+        const engine::Color c = engine::ScreenDrawing::Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        return c.r + c.g + c.b;
+    };
+    for (const uint32_t exp : {0u, need / 2}) {
+        SCOPED_TRACE(exp);
+        ReplaceBag({Card(1, 100, 1, 5, 0, false, exp)});
+        auto* view = OpenCard(1);
+        ASSERT_NE(view, nullptr);
+        Wait(0.2f);
+        EXPECT_EQ(TextOf(view, "TextExp"), std::to_string(exp) + "/" + std::to_string(need));
+        engine::GameObject* bar = view->GetItem("SliderExp");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_NEAR(featuretest::FillReach(bar->GetComponent<engine::Slider>()), static_cast<float>(exp) / need, 0.02f);
+        EXPECT_GT(shade(bar, 0.75f), 2.4f) << "the empty part is the light track";
+        if (exp == 0) EXPECT_GT(shade(bar, 0.25f), 2.4f) << "nothing filled";
+        else EXPECT_LT(shade(bar, 0.25f), 1.5f) << "the fill is dark";
         CloseView(CardFosterUpLevelView::VIEW_NAME);
     }
 }

@@ -11,6 +11,7 @@
 
 #include "engine/PointerDriver.h"
 #include "engine/UIFixture.h"
+#include "engine/base/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/base/LogSwitch.h"
 #include "engine/input/Input.h"
@@ -629,6 +630,7 @@ protected:
         mViews->MainUILayers(kLoadingAsset, kDockAsset, kTipsAsset)
             .Template(client::MainUI::GRAY_MATERIAL_ASSET_ID, "gray_material")
             .Template(kCommittedTipsAsset, "uibubbletips", testsupport::SourceFile("data/Assets/ui/uibubbletips.json"));
+        engine::Screen::SetResolution(1080, 1920);  // a phone's portrait screen, which holds the tips area
         Start();
         ASSERT_TRUE(BuildLayers());
         main()->RegisterUIModel();

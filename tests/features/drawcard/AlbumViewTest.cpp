@@ -5,13 +5,17 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "config/tables/rows/CharacterTables.h"
 #include "core/ModelManager.h"
+#include "engine/base/Application.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "features/DrawnOver.h"
 #include "engine/ui/Toggle.h"
 #include "features/card/CardCG.h"
 #include "features/drawcard/AlbumBigPhotoOpenParam.h"
@@ -166,6 +170,35 @@ TEST_F(AlbumViewTest, SpareSlotsKeepTheirSceneAndTheCombinedSlotOpensWithZero) {
     EXPECT_EQ(AlbumFrameClick(view, spare), nullptr);
     AlbumClickUnder(view, combined, "Frame");
     EXPECT_EQ(OpenedWith(AlbumCharacterView::AlbumPhotoSet), 0);
+}
+
+// The slots show the entries' names and counts; their covers are the scene's, one picture a slot
+// (the sample package's four), each seen inside its slot's frame, which is drawn over it.
+TEST_F(AlbumViewTest, EachSlotShowsACoverOfItsOwnInsideItsFrame) {
+    for (int id = 19995; id <= 19998; ++id)
+        mViews->Asset(id, "sprite", "ui/album/cover" + std::to_string(id) + ".json", R"({"width": 8, "height": 8, "color": "#8FB8E0FF"})");
+    engine::Screen::SetResolution(1080, 1920);  // the design's size: the slots on the screen
+    AddPeople(10, 1, "Nora");
+    AddCard(101, 10, 4);
+    Start();
+    ui()->Show(AlbumCharacterView::VIEW_NAME, std::any());
+    auto* view = Open<AlbumCharacterView>(AlbumCharacterView::VIEW_NAME);
+    ASSERT_NE(view, nullptr);
+    StepUntil([] { return false; }, 5);
+    engine::Transform* content = view->GetItem("Content")->transform();
+    std::set<const engine::Sprite*> covers;
+    for (int i = 0; i < content->childCount(); ++i) {
+        SCOPED_TRACE(i);
+        engine::GameObject* slot = content->GetChild(i)->gameObject();
+        engine::GameObject* cover = view->GetItem(slot, "Cover");
+        ASSERT_NE(cover, nullptr);
+        auto* image = cover->GetComponent<engine::Image>();
+        ASSERT_TRUE(image && image->sprite());
+        covers.insert(image->sprite().get());
+        EXPECT_EQ(featuretest::WhyNotSeen(cover), "");
+        EXPECT_LT(cover->transform()->GetSiblingIndex(), view->GetItem(slot, "Frame")->transform()->GetSiblingIndex());
+    }
+    EXPECT_EQ(covers.size(), static_cast<size_t>(content->childCount())) << "a cover a slot";
 }
 
 // Character 10: four SR cards (101 to 104) and seven R cards (111 to 117), no SSR; owned all but

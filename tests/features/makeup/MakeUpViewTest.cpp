@@ -293,6 +293,30 @@ TEST_F(MakeUpViewTest, TheOpenCategoryClickedAgainClosesAndTheWornValueClickedAg
     EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Finished);
 }
 
+// Without the instant mode a chosen value is put on step by step: the layer over her face waits for
+// the rub and the finger, shown on the screen, points at where to rub, while her make-up is as it
+// was; switching the instant mode on puts the value on at once and ends the step.
+TEST_F(MakeUpViewTest, WithoutTheInstantModeAValueWaitsForTheRubWhereTheFingerShows) {
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    OpenType(view, MakeUpDescType::ChunSe);
+    engine::GameObject* fine = view->ValueCell(MakeUpDescType::ChunSe, kViewFineLip);
+    view->OnButtonValueProto(fine, MakeUpDescType::ChunSe, 1);
+    ASSERT_EQ(view->UninstantState(), UninstantMakeUpState::Unstarted);
+    StepUntil([] { return false; }, 5);
+    engine::GameObject* finger = view->GetItem("image_finger");
+    ASSERT_NE(finger, nullptr);
+    EXPECT_EQ(featuretest::WhyNotSeen(finger), "") << "the finger points at her lips";
+    EXPECT_TRUE(On(view->GetItem("ButtonInteraction")));
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::ChunSe), kViewLip) << "not put on yet";
+
+    view->OnToggleInstant(true);
+    EXPECT_EQ(MakeUpModel::GetMakeUpID(Model()->GetMakeUpOperationData().get(), MakeUpDescType::ChunSe), kViewFineLip);
+    EXPECT_EQ(view->UninstantState(), UninstantMakeUpState::Finished);
+    EXPECT_FALSE(On(finger));
+    EXPECT_FALSE(On(view->GetItem("ButtonInteraction")));
+}
+
 TEST_F(MakeUpViewTest, TheNecklaceZoomsTheCameraInAndLeavingItZoomsBack) {
     auto* view = Show();
     ASSERT_NE(view, nullptr);

@@ -4,10 +4,13 @@
 
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/ModelManager.h"
+#include "engine/PointerDriver.h"
+#include "engine/rendering/ScreenDrawing.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -15,6 +18,7 @@
 #include "features/player/IconFactory.h"
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
+#include "support/ScreenInk.h"
 #include "support/TableFixture.h"
 #include "ui/dialogs/DialogFixture.h"
 #include "ui/framework/UIPaths.h"
@@ -74,6 +78,28 @@ TEST_F(UIExSkinRecycleTest, TheNoticeNamesTheFirstValueAndShowsACellPerRewardWit
     EXPECT_FALSE(view->GetItem("ItemNode")->activeSelf()) << "the template stays hidden";
     Click(view, "Button_Collect");
     EXPECT_TRUE(StepUntil([&] { return !IsOpen(UIExSkinRecycle::VIEW_NAME); }));
+}
+
+// The notice's title and its line stand in the middle of its window, as its rewards and its button
+// do: each text's letters are drawn about the window's middle.
+TEST_F(UIExSkinRecycleTest, TheTitleAndTheNoticeLineStandInTheMiddleOfTheWindow) {
+    UIExSkinRecycle::Show(Notice({6}, {5001}));
+    auto* view = Opened();
+    ASSERT_NE(view, nullptr);
+    engine::GameObject* panel = view->GetItem("IndividualNode");
+    const engine::Vector2 a = engine::PointerDriver::ScreenPointOf(panel->rectTransform(), {0, 0});
+    const engine::Vector2 b = engine::PointerDriver::ScreenPointOf(panel->rectTransform(), {1, 1});
+    const float middle = (a.x + b.x) / 2;
+    for (const char* name : {"TitleText", "CommonText"}) {
+        SCOPED_TRACE(name);
+        const auto* rect = view->GetItem(name)->rectTransform();
+        const engine::Vector2 p = engine::PointerDriver::ScreenPointOf(rect, {0, 0});
+        const engine::Vector2 q = engine::PointerDriver::ScreenPointOf(rect, {1, 1});
+        const int x0 = static_cast<int>(p.x) + 1, y0 = static_cast<int>(p.y) + 1, x1 = static_cast<int>(q.x) - 1, y1 = static_cast<int>(q.y) - 1;
+        const std::optional<testsupport::InkBox> ink = testsupport::InkIn(x0, y0, x1, y1, engine::ScreenDrawing::Pixel(x0, y0));
+        ASSERT_TRUE(ink) << "the text is drawn";
+        EXPECT_NEAR(ink->centreX(), middle, 4.0f);
+    }
 }
 
 TEST_F(UIExSkinRecycleTest, WithoutConvertedIdsText441IsShownUnformattedAndNoItemsOpenNothing) {

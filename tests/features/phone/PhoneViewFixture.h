@@ -73,7 +73,7 @@ protected:
         mTables->Table("message.bytes").AddRow({{2, 4u}, {9, 4u}, {10, 2u}});
         mTables->Table("text.bytes").AddRow({{2, 411u}, {3, 4u}, {4, 1u}, {5, 1u}, {10, 1u}, {11, Floats{0.2f}}, {12, Floats{3.0f}}, {15, 0.5f}});
         mTables->Table("text.bytes").AddRow({{2, 412u}, {3, 4u}, {4, 2u}, {7, 9302u}});
-        for (uint32_t id : {5u, 9u, 12u}) {
+        for (uint32_t id : {5u, 9u, 12u, 20u}) {
             mTables->Table("people.bytes").AddRow({{2, id}, {3, 8000u + id}});
             mTables->Text(8000 + id, "person " + std::to_string(id));
         }

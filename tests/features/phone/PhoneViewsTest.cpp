@@ -273,18 +273,23 @@ TEST_F(MessageThreadTest, AVoiceBubbleStopsEverySoundAndPlaysItsLineOnTheDialogG
 class PhoneContactsTest : public PhoneViewTest {};
 
 TEST_F(PhoneContactsTest, CharactersAreListedByIdWithTheirUnfinishedConversations) {
-    Records({Record(55, 1, 12, 1), Record(52, 5, 5, 2, 0, true), Record(55, 2, 9, 3), Record(52, 6, 5, 4), Record(55, 7, 12, 5, 0, true), Record(55, 3, 5, 6)});
+    Records({Record(55, 1, 12, 1), Record(52, 5, 5, 2, 0, true), Record(55, 2, 9, 3), Record(52, 6, 5, 4), Record(55, 7, 12, 5, 0, true), Record(55, 3, 5, 6),
+             Record(52, 8, 20, 7, 0, true)});
     Contacts_MainListView* view = Show<Contacts_MainListView>({});
     ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(Wait([&] { return Row(view, "ScrollViewContacts", 2) != nullptr; }, 1));
-    // 5: one of two calls done and one thread; 9: one thread; 12: one of two threads done.
-    const std::string names[] = {"person 5", "person 9", "person 12"};
-    const std::string counts[] = {"2", "1", "1"};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(Wait([&] { return Row(view, "ScrollViewContacts", 3) != nullptr; }, 1));
+    // 5: one of two calls done and one thread; 9: one thread; 12: one of two threads done; 20: all
+    // done. The count is read on its mark, which says what it counts; with nothing pending the
+    // mark is hidden and its 0 with it.
+    const std::string names[] = {"person 5", "person 9", "person 12", "person 20"};
+    const std::string counts[] = {"2", "1", "1", "0"};
+    for (int i = 0; i < 4; ++i) {
         GameObject* row = Row(view, "ScrollViewContacts", i);
         EXPECT_EQ(TextIn(Global::GetGameObjectNoErrorLog(row, "NameText")), names[i]) << i;
-        EXPECT_EQ(TextIn(Global::GetGameObjectNoErrorLog(row, "Text_num")), counts[i]) << i;
-        EXPECT_TRUE(Active(Global::GetGameObjectNoErrorLog(row, "ExclamationIcon"))) << i;
+        GameObject* count = Global::GetGameObjectNoErrorLog(row, "Text_num");
+        EXPECT_EQ(TextIn(count), counts[i]) << i;
+        EXPECT_EQ(Active(Global::GetGameObjectNoErrorLog(row, "ExclamationIcon")), i < 3) << i;
+        EXPECT_EQ(Active(count), i < 3) << i << ": the count shows on its mark, with it";
     }
 }
 

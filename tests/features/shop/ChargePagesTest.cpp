@@ -15,9 +15,11 @@
 #include "core/TimerManager.h"
 #include "core/global/Global.h"
 #include "engine/Engine.h"
+#include "engine/rendering/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "features/DrawnOver.h"
 #include "features/FeatureHooks.h"
@@ -108,8 +110,13 @@ protected:
             },
             [this](const std::function<bool()>& pred, float seconds) { return Wait(pred, seconds); }));
         TimeUtil::SetServerTimestamp(static_cast<uint32_t>(kChargePagesNow));
+        // The grey look, at once (the game's loads its material first).
+        Global::sGrayMaterialHook.Install([](std::function<void(bool, std::shared_ptr<engine::Material>)> done) {
+            done(true, engine::Material::Create(std::shared_ptr<engine::Shader>()));
+        });
     }
     void TearDown() override {
+        Global::sGrayMaterialHook.Install({});
         mServer.OnGameFrame({});
         mServer.OnAuthRequest({});
         UIPaths::SetDialogFactory(ChargeSpecialListView::VIEW_NAME, nullptr);
@@ -171,6 +178,11 @@ protected:
         auto* button = go ? go->GetComponent<engine::Button>() : nullptr;
         return button && button->interactable();
     }
+    // Drawn grey: what cannot be pressed looks so.
+    static bool Grey(engine::GameObject* go) {
+        auto* image = go ? go->GetComponent<engine::Image>() : nullptr;
+        return image && image->material() != image->defaultMaterial();
+    }
     void Tap(engine::GameObject* go) {
         StepUntil([] { return false; }, 12);
         ASSERT_NE(go, nullptr);
@@ -211,14 +223,17 @@ TEST_F(ChargePagesTest, ABoughtLevelFundShowsEachStepByLevelAndCollectedRewards)
     ASSERT_TRUE(StepUntil([&] { return view->_rewardNodes.size() == 3; }, 30));
     EXPECT_EQ(TextAt(view->_textTitle.get()), "Level fund");
     EXPECT_FALSE(ButtonOn(view->_buttonBuy.get())) << "a bought fund is not sold again";
+    EXPECT_TRUE(Grey(view->_buttonBuy.get()));
     std::vector<FundRewardNode*> cells = Cells(view);
     ASSERT_TRUE(cells[0] && cells[1] && cells[2]);
     EXPECT_FALSE(cells[0]->_buttonCollect->activeSelf());
     EXPECT_TRUE(cells[0]->_buttonCollected->activeSelf());
     EXPECT_EQ(TextAt(cells[1]->_buttonCollectText.get()), "Collect");
     EXPECT_TRUE(ButtonOn(cells[1]->_buttonCollect.get()));
+    EXPECT_FALSE(Grey(cells[1]->_buttonCollect.get())) << "the step to collect is lit";
     EXPECT_EQ(TextAt(cells[2]->_buttonCollectText.get()), "Level 30");
     EXPECT_FALSE(ButtonOn(cells[2]->_buttonCollect.get()));
+    EXPECT_TRUE(Grey(cells[2]->_buttonCollect.get())) << "a step above the level looks as it cannot be pressed";
     EXPECT_EQ(TextAt(cells[2]->_textCondition.get()), "Level 30");
     EXPECT_EQ(TextAt(cells[2]->_textCount.get()), "300");
 
@@ -244,11 +259,14 @@ TEST_F(ChargePagesTest, AnUnboughtFundOffersOnlyItsPurchaseThroughTheServersCons
     FundLevelView* view = OpenLevelFund();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(StepUntil([&] { return view->_rewardNodes.size() == 3; }, 30));
+    // Not bought, no step can be clicked, and each looks so beside the lit purchase button.
     for (FundRewardNode* cell : Cells(view)) {
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(TextAt(cell->_buttonCollectText.get()), "Collect");
         EXPECT_FALSE(ButtonOn(cell->_buttonCollect.get()));
+        EXPECT_TRUE(Grey(cell->_buttonCollect.get()));
     }
+    EXPECT_FALSE(Grey(view->_buttonBuy.get()));
     // Disabled, a step's button dims rather than fading to the page: its white "Collect" still
     // reads on it once the tint has settled, as does the purchase button's label.
     Frames(30);

@@ -2,6 +2,8 @@
 // the records it pushes, the group layouts, the day nodes of a page and the collect request.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <any>
 #include <chrono>
@@ -311,6 +313,55 @@ TEST_F(SignInViewTest, TheDayToCollectIsDrawnAsDarkAsTheDaysToCome) {
     const float todayInk = ink(today), laterInk = ink(later);
     EXPECT_LT(laterInk, 1.5f) << "a later day's label is drawn in its dark ink";
     EXPECT_NEAR(todayInk, laterInk, 0.1f) << "today's label is not washed out";
+}
+
+// Where a bubble tip grows in, in design units from the screen's middle: at the origin of the tips
+// layer's area ("Animator", which stretches from the middle of the screen), at the size of the tip's
+// template ("ItemProto"), on the committed layer.
+struct TipBox {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+TipBox GrowingTipBox() {
+    const nlohmann::json layer = nlohmann::json::parse(testsupport::SourceFile("data/Assets/ui/uibubbletips.json"));
+    for (const auto& area : layer["children"]) {
+        if (area.value("name", "") != "Animator") continue;
+        const auto at = area["rect"].value("anchoredPosition", nlohmann::json::array({0, 0}));
+        for (const auto& tip : area["children"]) {
+            if (tip.value("name", "") != "ItemProto") continue;
+            const auto size = tip["rect"]["sizeDelta"];
+            const float x = at[0].get<float>(), y = at[1].get<float>(), w = size[0].get<float>() / 2, h = size[1].get<float>() / 2;
+            return {x - w, y - h, x + w, y + h};
+        }
+    }
+    ADD_FAILURE() << "no tips area with its tip";
+    return {};
+}
+
+// The login opens the notice board, which on a device without a web view says so in a bubble tip
+// (text 81) that stays its 2.5 s over the first screens, above every view: it grows in below the
+// sign-in's window, its days and its Collect, and below a message box's window (a GM order's
+// answer), so that neither is covered while it lasts.
+TEST_F(SignInViewTest, TheLoginsTipGrowsInClearOfTheSignInAndAMessageBox) {
+    Push({{kSignInCommitted, 2}});
+    SignInView* view = ShownGroup(kSignInCommitted);
+    ASSERT_NE(view, nullptr);
+    Wait([] { return false; }, 0.5f);
+    const TipBox tip = GrowingTipBox();
+    // The sign-in's window as its root lays it out, in the same units.
+    engine::Transform* panel = view->mLayout->transform()->Find("Panel");
+    ASSERT_NE(panel, nullptr);
+    engine::Vector3 corners[4];
+    panel->gameObject()->rectTransform()->GetWorldCorners(corners);
+    float bottom = 1e9f;
+    for (const engine::Vector3& c : corners) bottom = std::min(bottom, view->transform()->InverseTransformPoint(c).y);
+    ASSERT_NE(view->mButtonCollect, nullptr);
+    EXPECT_GT(bottom, tip.y1) << "the tip's top " << tip.y1 << " against the window's foot " << bottom;
+    // The message box: its window centred on the screen.
+    const nlohmann::json box = nlohmann::json::parse(testsupport::SourceFile("data/Assets/ui/uimsgbox_ok.json"));
+    float boxBottom = 0;
+    for (const auto& part : box["children"])
+        if (part.value("name", "") == "Panel") boxBottom = -part["rect"]["sizeDelta"][1].get<float>() / 2;
+    EXPECT_GT(boxBottom, tip.y1);
 }
 
 TEST_F(SignInViewTest, ARepeatingCalendarLabelsItsDaysByTheCyclesDone) {
