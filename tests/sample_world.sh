@@ -25,7 +25,7 @@ cp -r "$3" "$d/package"
 # ends with the script: a script killed where its clean-up cannot run (SIGKILL) leaves nothing
 # running and no folder behind, the holder ends what it started and removes the folders.
 : >"$d/ports"
-"$1" --hold-ports "$d" ${scratch[@]+"${scratch[@]}"} >"$d/ports" &
+"$1" --hold-ports "$d" "$d" ${scratch[@]+"${scratch[@]}"} >"$d/ports" &
 hpid=$!
 for _ in $(seq 1 300); do
   [ "$(wc -l <"$d/ports")" -ge 2 ] && break

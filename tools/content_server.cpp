@@ -3,7 +3,7 @@
 //     build/tools/content_server --hold-ports DIR [FOLDER...]
 //                         the port holder of a test script: prints two ports, a line each, and
 //                         holds them until SIGINT or SIGTERM, or until its parent (the script) is
-//                         gone; see HoldPorts below
+//                         gone, and then removes the FOLDERs; see HoldPorts below
 //     build/tools/content_server PACKAGE PORT --held DIR
 //                         serves on PORT as held by the holder of DIR, which hands its socket over
 // The package's data folders are served with the files of <package>/cdn/ laid over them (the
@@ -122,8 +122,8 @@ void Publish(testsupport::LoopbackHttpServer& server, const fs::path& package, c
 //
 // The holder ends with its parent. It keeps, while the parent runs, the list of every process the
 // parent started (and theirs); once the parent is gone (killed, say, where its own clean-up cannot
-// run) it ends each of them still running (TERM, then KILL after 10 s), removes DIR and the other
-// folders named, and lets the ports go. A holder stopped by SIGINT or SIGTERM (the script's own
+// run) it ends each of them still running (TERM, then KILL after 10 s), removes the folders named
+// (the script's scratch folders), and lets the ports go. A holder stopped by SIGINT or SIGTERM (the script's own
 // clean-up) only lets its ports go.
 
 constexpr const char* kHandOver = "port.sock";
@@ -182,7 +182,7 @@ void AddDescendants(pid_t pid, std::map<pid_t, unsigned long long>& into) {
         for (long long child = 0; children >> child;) {
             pid_t parent = 0;
             unsigned long long start = 0;
-            if (!ProcessOf(static_cast<pid_t>(child), parent, start) || into.count(static_cast<pid_t>(child))) continue;
+            if (!ProcessOf(static_cast<pid_t>(child), parent, start)) continue;
             into[static_cast<pid_t>(child)] = start;
             AddDescendants(static_cast<pid_t>(child), into);
         }
@@ -279,8 +279,8 @@ int HoldPorts(const fs::path& dir, const std::vector<fs::path>& folders) {
             // The script is gone without its clean-up: what it started goes with it.
             started.erase(::getpid());
             EndAll(started);
-            fs::remove_all(dir, ec);
             for (const fs::path& folder : folders) fs::remove_all(folder, ec);
+            fs::remove(handOver, ec);
             return 0;
         }
         AddDescendants(script, started);
@@ -290,6 +290,7 @@ int HoldPorts(const fs::path& dir, const std::vector<fs::path>& folders) {
             if (connection >= 0) HandOver(connection, held, script);
         }
     }
+    fs::remove(handOver, ec);
     return 0;
 }
 
