@@ -31,7 +31,10 @@ if [ -z "$lib" ]; then
   echo "at_clock: no libfaketime (Debian's package faketime; ./dev installs it)" >&2
   exit 2
 fi
-offset=$((target - $(date +%s)))
+# The offset is from the real clock: under an outer at_clock.sh the date read here is set already.
+now="$(date +%s)"
+case "${FAKETIME:-}" in +[0-9]* | -[0-9]*) [[ "$FAKETIME" =~ ^[+-][0-9]+$ ]] && now=$((now - FAKETIME)) ;; esac
+offset=$((target - now))
 export FAKETIME="$( [ "$offset" -lt 0 ] && echo "$offset" || echo "+$offset")"
 export FAKETIME_DONT_FAKE_MONOTONIC=1
 export LD_PRELOAD="$lib${LD_PRELOAD:+:$LD_PRELOAD}"
