@@ -223,6 +223,22 @@ bool DescendsFrom(pid_t pid, pid_t ancestor) {
     return false;
 }
 
+// A message of one byte that carries one descriptor, the hand-over's.
+struct Handing {
+    char byte = 'p';
+    iovec data{&byte, 1};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
+    msghdr message{};
+    Handing() {
+        message.msg_iov = &data;
+        message.msg_iovlen = 1;
+        message.msg_control = control;
+        message.msg_controllen = sizeof control;
+    }
+    Handing(const Handing&) = delete;
+    Handing& operator=(const Handing&) = delete;
+};
+
 // Hands the held socket to the process on the other end of connection, when its script's; the
 // connection is closed either way.
 void HandOver(int connection, int held, pid_t script) {
@@ -236,20 +252,13 @@ void HandOver(int connection, int held, pid_t script) {
         ::close(connection);
         return;
     }
-    char byte = 'p';
-    iovec data{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    cmsghdr* rights = CMSG_FIRSTHDR(&message);
+    Handing handing;
+    cmsghdr* rights = CMSG_FIRSTHDR(&handing.message);
     rights->cmsg_level = SOL_SOCKET;
     rights->cmsg_type = SCM_RIGHTS;
     rights->cmsg_len = CMSG_LEN(sizeof(int));
     std::memcpy(CMSG_DATA(rights), &held, sizeof held);
-    if (::sendmsg(connection, &message, MSG_NOSIGNAL) != 1)
+    if (::sendmsg(connection, &handing.message, MSG_NOSIGNAL) != 1)
         std::fprintf(stderr, "content_server: the held port could not be handed over: %s\n", std::strerror(errno));
     ::close(connection);
 }
@@ -305,17 +314,10 @@ int TakeHeldPort(const fs::path& dir, int port) {
         if (fd >= 0) ::close(fd);
         return -1;
     }
-    char byte = 0;
-    iovec data{&byte, 1};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(int))] = {};
-    msghdr message{};
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    Handing handing;
     int socket = -1;
-    if (::recvmsg(fd, &message, MSG_CMSG_CLOEXEC) == 1)
-        for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c))
+    if (::recvmsg(fd, &handing.message, MSG_CMSG_CLOEXEC) == 1)
+        for (cmsghdr* c = CMSG_FIRSTHDR(&handing.message); c; c = CMSG_NXTHDR(&handing.message, c))
             if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_RIGHTS) std::memcpy(&socket, CMSG_DATA(c), sizeof socket);
     ::close(fd);
     sockaddr_in addr{};
