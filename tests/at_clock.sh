@@ -8,7 +8,8 @@
 # starts each process's clock anew at the moment given). The monotonic clock is left alone: a
 # faked one would hold every timed wait on a steady clock (a condition variable's, say) past its
 # end, and the frame clock, the walk's bounds and the sockets' time-outs measure steps of time,
-# not the hour.
+# not the hour. Files keep the times the system gives them: libfaketime would shift the times stat
+# reads but not those a program sets (utime), so a time set and read back would differ.
 set -euo pipefail
 if [ $# -lt 2 ]; then
   echo "usage: at_clock.sh 'HH:MM[:SS]' | 'YYYY-MM-DD HH:MM[:SS]' command [args...]" >&2
@@ -36,6 +37,6 @@ now="$(date +%s)"
 case "${FAKETIME:-}" in +[0-9]* | -[0-9]*) [[ "$FAKETIME" =~ ^[+-][0-9]+$ ]] && now=$((now - FAKETIME)) ;; esac
 offset=$((target - now))
 export FAKETIME="$( [ "$offset" -lt 0 ] && echo "$offset" || echo "+$offset")"
-export FAKETIME_DONT_FAKE_MONOTONIC=1
+export FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1
 export LD_PRELOAD="$lib${LD_PRELOAD:+:$LD_PRELOAD}"
 exec "$@"

@@ -38,6 +38,7 @@ running() { [ -r "/proc/$1/stat" ] && ! awk '{ sub(/.*\) /, ""); exit ($1 == "Z"
 
 # 1. The holder alone: its ports are bound by no one else.
 mkdir "$work/hold" "$work/package"
+: >"$work/hold/ports"
 ( "$server" --hold-ports "$work/hold" >"$work/hold/ports" & echo $! >"$work/hold/pid"; wait ) &
 pids+=($!)
 for _ in $(seq 1 100); do [ "$(wc -l <"$work/hold/ports")" -ge 2 ] && break; sleep 0.1; done
@@ -68,16 +69,17 @@ victim=$!
 pids+=($victim)
 descendants() {
   local p
-  for p in $(cat /proc/"$1"/task/*/children 2>/dev/null); do echo "$p"; descendants "$p"; done
+  for p in $(cat /proc/"$1"/task/*/children 2>/dev/null || true); do echo "$p"; descendants "$p"; done
 }
+comm_of() { cat "/proc/$1/comm" 2>/dev/null || true; }
 started="" world=""
 for _ in $(seq 1 1200); do
   # The script's world (sample_world.sh), beside its content server's own scratch folder.
-  world="$(dirname "$(ls "$work"/tmp/*/ports 2>/dev/null | head -n 1)")"
+  world="$(dirname "$(ls "$work"/tmp/*/ports 2>/dev/null | head -n 1 || true)")"
   if [ "$world" != . ] && [ -s "$world/ports" ] && grep -qs "game port" "$world/server.txt"; then
-    started="$(descendants "$victim" | tr '\n' ' ')"
+    started="$(descendants "$victim" | tr '\n' ' ' || true)"
     for p in $started; do
-      [ "$(cat "/proc/$p/comm" 2>/dev/null)" = client ] && break 2
+      [ "$(comm_of "$p")" = client ] && break 2
     done
   fi
   kill -0 "$victim" 2>/dev/null || break
@@ -85,17 +87,18 @@ for _ in $(seq 1 1200); do
 done
 kill -0 "$victim" 2>/dev/null || fail "the script ended before its client ran: $(tail -n 20 "$work/script.txt")"
 sleep 2  # the client under way, its files being written
-started="$(descendants "$victim" | tr '\n' ' ')"
+started="$(descendants "$victim" | tr '\n' ' ' || true)"
 ports="$(sed -n 1,2p "$world/ports" | tr '\n' ' ') $(sed -n 's/.*authentication port \([0-9]*\), game port \([0-9]*\).*/\1 \2/p' "$world/server.txt")"
-for p in $started; do comms+="$(cat "/proc/$p/comm" 2>/dev/null) "; done
-echo "port_holder: killing the script $victim; it runs ${comms:-nothing} (pids $started) and holds the ports $ports"
+comms=""
+for p in $started; do comms+="$(comm_of "$p") "; done
+echo "port_holder: killing the script $victim; it runs ${comms:-nothing}(pids $started) and holds the ports $ports"
 kill -KILL "$victim"
 wait "$victim" 2>/dev/null || true
 pids=()
 left=""
 for _ in $(seq 1 300); do
   left=""
-  for p in $started; do running "$p" && left+="$p ($(cat "/proc/$p/comm" 2>/dev/null)) "; done
+  for p in $started; do running "$p" && left+="$p ($(comm_of "$p")) "; done
   for p in $ports; do listening "$p" && left+="a listener on $p "; done
   [ -z "$left" ] && [ -z "$(ls -A "$work/tmp")" ] && break
   sleep 0.1
