@@ -21,6 +21,7 @@ while IFS= read -r -d '' png; do
   pictures=$((pictures + 1))
 done < <(find "$work/package/Assets" -name '*.png' -print0)
 [ "$pictures" -gt 20 ] || { echo "only $pictures pictures in the package"; exit 1; }
+scratch=("$work")
 . "$(dirname "$0")/sample_world.sh" "$server" "$index" "$work/package"
 trap 'cleanup; rm -rf "$work"' EXIT
 

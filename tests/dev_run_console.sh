@@ -3,12 +3,14 @@
 # output read through a pipe: every line comes through as the client prints it, so "dev: the lobby
 # is reached" comes while the client runs, and a console line written after it is answered before
 # the run ends. ./dev runs on the sample world's port and folders (its variables for this test),
-# with the first launch that a first run makes.
+# with the first launch that a first run makes, into the writable folder given with --persistent,
+# whose log the line of the lobby names.
 #   dev_run_console.sh <client> <content_server> <make_sample_index> <package folder> <dev>
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4" dev="$5"
 . "$(dirname "$0")/sample_world.sh" "$server" "$index" "$package"
-# ./dev starts the content server itself: the world's own gives its port over.
+# ./dev starts the content server itself: the world's own gives its port over, and the holder
+# hands it to the one ./dev starts.
 stop_pid "$spid"
 spid=""
 tree="$(dirname "$(dirname "$client")")"
@@ -29,8 +31,8 @@ trap 'stop_dev; cleanup' EXIT
 mkfifo "$d/dev_out"
 (while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done) <"$d/dev_out" >"$d/out.txt" &
 reader=$!
-QVN_DEV_TREE="$tree" QVN_DEV_PACKAGE="$d/package" QVN_DEV_PORT="$port" QVN_DEV_RUN="$d/run" QVN_USER=console \
-  setsid bash "$dev" run --frames 0 <"$d/stdin" >"$d/dev_out" 2>"$d/err.txt" &
+QVN_DEV_TREE="$tree" QVN_DEV_PACKAGE="$d/package" QVN_DEV_PORT="$port" QVN_DEV_HELD="$d" QVN_DEV_RUN="$d/run" QVN_USER=console \
+  setsid bash "$dev" run --frames 0 --persistent "$d/mine" <"$d/stdin" >"$d/dev_out" 2>"$d/err.txt" &
 devpid=$!
 cpid=$devpid
 open_console
@@ -50,7 +52,9 @@ grep -q 'client: game state LOBBY' "$d/out.txt" || fail "no LOBBY line before th
 # The client's log stamps the game server's answer to the login, the last step before the lobby,
 # by the client's clock: the line of the lobby comes a few seconds after it at most (a filter
 # that held lines back would pass them on with the next block of output, or at the end).
-log="$d/run/persistent/zt_log.txt"
+log="$d/mine/zt_log.txt"
+grep -qF "dev: the lobby is reached; the client's log: $log," "$d/out.txt" || fail "the line of the lobby names another log than $log"
+[ ! -e "$d/run/persistent/zt_log.txt" ] || fail "a log in ./dev's own writable folder, not the one given"
 wait_for "$log" "[10_game_server_success]"
 logged="$(awk '/^[0-9][0-9][0-9][0-9]-[0-9][0-9]-[0-9][0-9] [0-9:.]+ \[/ { at = $1 " " $2 }
   index($0, "[10_game_server_success]") { last = at } END { print last }' "$log")"

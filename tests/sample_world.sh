@@ -3,7 +3,9 @@
 # 127.0.0.1; what the script started is stopped and the folder removed at exit.
 #   . sample_world.sh <content_server> <make_sample_index> <package folder> [server log]
 # Sets d (the folder), port and spid; the server's log goes to $d/server.txt unless another file
-# is named. A script keeps its client's pid in cpid, or several in cpids, for the clean-up.
+# is named. A script keeps its client's pid in cpid, or several in cpids, for the clean-up, and
+# names in the array scratch the folders of its own it made before (removed with $d by the holder
+# below when the script is killed without its clean-up).
 d="$(mktemp -d)"
 spid="" cpid="" feeder="" hpid=""
 cpids=()
@@ -19,9 +21,11 @@ cleanup() {
 trap cleanup EXIT
 cp -r "$3" "$d/package"
 # Two ports held for the script's run, so that no server started beside it takes them: the
-# content server's, and one where nothing listens.
+# content server's, which the holder hands to it alone, and one where nothing listens. The holder
+# ends with the script: a script killed where its clean-up cannot run (SIGKILL) leaves nothing
+# running and no folder behind, the holder ends what it started and removes the folders.
 : >"$d/ports"
-"$1" --hold-ports >"$d/ports" &
+"$1" --hold-ports "$d" "$d" ${scratch[@]+"${scratch[@]}"} >"$d/ports" &
 hpid=$!
 for _ in $(seq 1 300); do
   [ "$(wc -l <"$d/ports")" -ge 2 ] && break
@@ -36,7 +40,7 @@ sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xm
 sed -i -e "s#127.0.0.1:8001/#127.0.0.1:$closed/#g" -e "s#auth_port=\"[0-9]*\"#auth_port=\"$closed\"#g" \
   -e "s#game_port=\"[0-9]*\"#game_port=\"$closed\"#g" "$d/package/Configs/server_list.xml"
 "$2" "$d/package"
-"$1" "$d/package" "$port" >"${4:-$d/server.txt}" 2>&1 &
+"$1" "$d/package" "$port" --held "$d" >"${4:-$d/server.txt}" 2>&1 &
 spid=$!
 
 # A pipe for a client's standard input ("<$d/stdin"); once the client is started, open_console

@@ -1,5 +1,5 @@
 // The sample content server under load: the HTTP server keeps no thread per past request, the
-// content server binary answers 100,000 requests in a row with flat memory, and it holds hundreds
+// content server binary answers 20,000 requests in a row with flat memory, and it holds hundreds
 // of idle game connections under an address-space limit.
 #include <gtest/gtest.h>
 
@@ -276,7 +276,7 @@ TEST(ContentServer, IdleGameConnectionsUnderAnAddressSpaceLimitLeaveTheServerSer
     }
 }
 
-TEST(ContentServer, ServesAHundredThousandRequestsInARowWithFlatMemory) {
+TEST(ContentServer, ServesTwentyThousandRequestsInARowWithFlatMemory) {
     const fs::path binary = ContentServer();
     ASSERT_TRUE(fs::exists(binary)) << binary;
     testsupport::TempDir package;  // an empty package: every folder's index, empty
@@ -308,9 +308,14 @@ TEST(ContentServer, ServesAHundredThousandRequestsInARowWithFlatMemory) {
     // The sanitizers hold freed memory back and slow every thread down: the count alone.
     constexpr int kRequests = 3000;
 #else
-    constexpr int kRequests = 100000;
+    // The memory is read past the warm-up, in which the allocator's arenas and the stacks it keeps
+    // of ended threads fill (under 1 MB, within the first 10,000), and again 10,000 requests on: a
+    // leak of 100 bytes a request grows it by the 1 MB the check allows. Each request is a round
+    // trip of three threads, whose time a loaded machine's scheduler multiplies tenfold: more
+    // requests would prove no more and only run past the test's bound there.
+    constexpr int kRequests = 20000;
 #endif
-    constexpr int kWarmUp = 1000;
+    constexpr int kWarmUp = 10000;
     const std::string path = "/cdn/client/Configs/config_index.txt";
     int answered = 0;
     long start = 0;
@@ -327,7 +332,7 @@ TEST(ContentServer, ServesAHundredThousandRequestsInARowWithFlatMemory) {
     RecordProperty("resident_kb", std::to_string(start) + " to " + std::to_string(end));
 #ifndef QVN_LOAD_SANITIZED
     ASSERT_GT(start, 0);
-    EXPECT_LE(end - start, 10 * 1024) << "resident memory grew from " << start << " kB to " << end << " kB";
+    EXPECT_LE(end - start, 1024) << "resident memory grew from " << start << " kB to " << end << " kB";
 #endif
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }

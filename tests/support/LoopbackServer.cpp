@@ -476,6 +476,20 @@ LoopbackHttpServer::LoopbackHttpServer(uint16_t port) {
     mThread = std::thread([this] { Loop(); });
 }
 
+LoopbackHttpServer::LoopbackHttpServer(BoundSocket socket) {
+    sockaddr_in addr{};
+    socklen_t len = sizeof addr;
+    if (socket.fd < 0 || ::listen(socket.fd, 128) != 0 ||
+        ::getsockname(socket.fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
+        if (socket.fd >= 0) ::close(socket.fd);
+        mPort = 0;
+        return;
+    }
+    mListen = socket.fd;
+    mPort = ntohs(addr.sin_port);
+    mThread = std::thread([this] { Loop(); });
+}
+
 uint16_t ClosedPort() {
     // Bound and never listening, held until the process ends: a port merely closed could be taken
     // again, even as the source port of a connect to itself, which then succeeds.

@@ -179,6 +179,12 @@ public:
 
     // On an ephemeral port, or on the given one (port() is 0 when it could not be bound).
     explicit LoopbackHttpServer(uint16_t port = 0);
+    // On a socket bound already (handed over by a holder of its port), which it takes and listens
+    // on; port() is 0 when it cannot listen there.
+    struct BoundSocket {
+        int fd = -1;
+    };
+    explicit LoopbackHttpServer(BoundSocket socket);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;

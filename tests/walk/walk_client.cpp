@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 namespace walk {
 
@@ -82,22 +83,26 @@ std::string EndOf(const Child& c) {
 
 // ------------------------------------------------------------------ start and stop
 
-std::optional<std::string> Client::HoldPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return std::nullopt;
-    const int one = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) != 0) {
-        ::close(fd);
-        return std::nullopt;
+// The walk's two ports from the server's port holder (content_server --hold-ports), which holds
+// them for the walk's whole run, bound so that no other server on the machine can take them,
+// SO_REUSEADDR or not, and hands the first to the walk's server alone; it ends with the walk.
+bool Client::HoldPorts(std::string& port, std::string& closed) {
+    if (!Spawn(mHolder, {mOpt.server, "--hold-ports", mOpt.out.string()}, false)) return false;
+    std::string text;
+    const auto deadline = Clock::now() + std::chrono::seconds(30);
+    while (std::count(text.begin(), text.end(), '\n') < 2 && Clock::now() < deadline) {
+        pollfd p{mHolder.out, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) continue;
+        char buf[256];
+        const ssize_t n = ::read(mHolder.out, buf, sizeof buf);
+        if (n == 0 || (n < 0 && errno != EAGAIN && errno != EINTR)) break;
+        if (n > 0) text.append(buf, static_cast<size_t>(n));
     }
-    mHeldPorts.push_back(fd);
-    return std::to_string(ntohs(addr.sin_port));
+    std::istringstream lines(text);
+    if (!std::getline(lines, port) || !std::getline(lines, closed)) return false;
+    port = Trim(port);
+    closed = Trim(closed);
+    return !port.empty() && !closed.empty();
 }
 
 bool Client::Start(const ClientOptions& options, Listener listener) {
@@ -118,23 +123,17 @@ bool Client::Start(const ClientOptions& options, Listener listener) {
         Log("cannot copy the package " + mOpt.package + ": " + ec.message());
         return false;
     }
-    // The walk holds both of its ports bound for as long as it runs: a port found free and let go
-    // could be taken, before the server listens on it, by any server of the groups and tests that
-    // run beside this one. A held port is never handed to a bind to port 0; the server's own bind
-    // to it is let through, as nothing listens on the held socket.
-    const std::optional<std::string> port = HoldPort();
-    if (!port) {
-        Log("no free port for the server");
+    // The walk holds both of its ports for as long as it runs: a port found free and let go could be
+    // taken, before the server listens on it, by any server of the groups and tests that run beside
+    // this one. The copy's update server and remote server list move to the first, the server's;
+    // its other fixed addresses (the second update server, the local list's game servers) to the
+    // second, where nothing listens, so that nothing else on the machine reaches the client.
+    std::string heldPort, heldClosed;
+    if (!HoldPorts(heldPort, heldClosed)) {
+        Log("no two ports held for the server");
         return false;
     }
-    // The copy's update server and remote server list move to that port; its other fixed addresses
-    // (the second update server, the local list's game servers) to a port where nothing listens, so
-    // that nothing else on the machine reaches the client.
-    const std::optional<std::string> closed = HoldPort();
-    if (!closed) {
-        Log("no second free port");
-        return false;
-    }
+    const std::optional<std::string> port = heldPort, closed = heldClosed;
     for (const char* file : {"Configs/server_list.xml", "Configs/launch_cfg.xml"}) {
         const fs::path p = dir / "package" / file;
         std::string text = ReplaceAll(ReadText(p), "127.0.0.1:8000/", "127.0.0.1:" + *port + "/");
@@ -152,7 +151,7 @@ bool Client::Start(const ClientOptions& options, Listener listener) {
         Log("the index maker failed on the package copy");
         return false;
     }
-    std::vector<std::string> server = {mOpt.server, (dir / "package").string(), *port};
+    std::vector<std::string> server = {mOpt.server, (dir / "package").string(), *port, "--held", mOpt.out.string()};
     server.insert(server.end(), mOpt.serverArgs.begin(), mOpt.serverArgs.end());
     if (!Spawn(mServer, server, false)) {
         Log("cannot start the server");
@@ -209,8 +208,10 @@ void Client::Stop() {
     while (Pump(0)) {
         if (mClient.out < 0 && mServer.out < 0) break;
     }
-    for (int fd : mHeldPorts) ::close(fd);
-    mHeldPorts.clear();
+    if (mHolder.pid > 0 && !mHolder.exited) {
+        ::kill(mHolder.pid, SIGTERM);
+        Reap(mHolder);
+    }
 }
 
 void Client::Crash() {

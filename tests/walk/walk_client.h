@@ -137,7 +137,7 @@ public:
     bool Ended() const { return mEnded; }
 
 private:
-    std::optional<std::string> HoldPort();
+    bool HoldPorts(std::string& port, std::string& closed);
     void OnClientLine(const std::string& line);
     void OnServerLine(const std::string& line);
     void ReadFrom(Child& c, bool isClient);
@@ -151,9 +151,8 @@ private:
 
     ClientOptions mOpt;
     Listener mListener;
-    std::vector<int> mHeldPorts;  // the walk's ports, bound (never listening) while it runs
     std::ofstream mClientLog, mServerLog;
-    Child mClient, mServer;
+    Child mClient, mServer, mHolder;  // the holder of the walk's two ports
     bool mStopping = false;
     bool mEnded = false;
     Clock::time_point mHeard = Clock::now();

@@ -212,7 +212,7 @@ TEST_F(AccompanyStatesTest, TheDressedScoreAndStylesPickTheInsertedScene) {
         dressed.DictStyleData = c.styles;
         AnswerDressUp(std::any(std::make_shared<AccompanyExSkinCallBackParam>(dressed)));
         const size_t before = SentCount("PBEndMakeupREQ");
-        EXPECT_GE(WaitSent<pb::PBEndMakeupREQ>("PBEndMakeupREQ", before).size(), 1u);
+        EXPECT_GE(WaitSent<pb::PBEndMakeupREQ>("PBEndMakeupREQ", before + 1).size(), before + 1);
         pb::PBEndMakeupACK done;
         done.status = 3;
         Push(done);

@@ -834,6 +834,74 @@ TEST_F(LobbyDrawTest, OnBothScreensEachButtonShowsItsLabelAndOnTheDesignScreenNo
     }
 }
 
+// Every part of the screen that shows by the hour or by the player's data, all shown at once (the
+// dinner button in its window, the trigger gift's offer, the rebate, the one-yuan offer, the top-up
+// and three gift-bag entries): on the design screen no two of them, nor any of them and a feature
+// button or the player's plate, lie over one another.
+class LobbyCornerTest : public LobbyDrawTest {
+protected:
+    void AddRows() override {
+        LobbyDrawTest::AddRows();
+        // TGIFT: 1 type, 2 id, 3 name, 6 price, 10 time (an hour's offer); GLOBAL 141: the rebate's
+        // end, a UTC+8 moment a year after the test's day.
+        mTables->Table("tgift.bytes").AddRow({{1, 1u}, {2, 1u}, {3, 890u}, {6, 60u}, {10, 3600u}});
+        mTables->Text(890, "Stamina pack");
+        using tvrtemplate::GLOBAL;
+        mTables->Table("global.bytes").AddRow({{testsupport::FieldNumber<GLOBAL>("id"), 141u},
+                                               {testsupport::FieldNumber<GLOBAL>("repeatedvalue"), UInt32s{2026, 12, 31, 0, 0, 0}}});
+    }
+};
+
+TEST_F(LobbyCornerTest, EveryPartShownByTheHourOrTheDataLiesApartFromTheOthersAllShownAtOnce) {
+    engine::Screen::SetResolution(1080, 1920);
+    LobbyViewAt(12, 30);
+    ASSERT_TRUE(DinnerFlags({false, false}));
+    ASSERT_TRUE(DeliverGiftBags({501u, 502u, 503u}));
+    pb::PBTriggerGiftBagNOTIFY offers;
+    offers.giftBag.push_back(std::make_shared<pb::PBTriggerGiftBag>());
+    offers.giftBag.back()->id = 1;
+    offers.giftBag.back()->startTime = static_cast<uint32_t>(mNow);
+    ASSERT_TRUE(Deliver(offers));
+    pb::PBRebateDataNOTIFY rebate;
+    rebate.paid_yuanbao = 100;
+    ASSERT_TRUE(Deliver(rebate));
+    ASSERT_TRUE(ModelManager::GetRequired<RebateModel>()->IsToShowRebateBtn());
+    LobbyView* view = OpenLobby();
+    ASSERT_NE(view, nullptr);
+    Wait([] { return false; }, 0.5f);
+    std::vector<std::pair<std::string, engine::GameObject*>> shown;
+    for (const char* name : {"AcquireStamina", "TriggerGiftEntry", "RebateNode", "OneYuanNode", "TopGiftBag"})
+        shown.emplace_back(name, view->GetItem(name));
+    for (uint32_t group : {501u, 502u, 503u}) shown.emplace_back("GiftRoot" + std::to_string(group), view->GetGiftBagEntry(group));
+    std::vector<std::pair<std::string, engine::Rect>> parts;
+    for (const auto& [name, go] : shown) {
+        ASSERT_NE(go, nullptr) << name;
+        EXPECT_TRUE(go->activeInHierarchy()) << name << " is not shown";
+        parts.emplace_back(name, LobbyScreenRect(go));
+    }
+    // The others: the player's plate and every feature button but the three laid over the room's
+    // objects, wherever the room's camera shows them.
+    std::vector<std::pair<std::string, engine::Rect>> others = {{"HudPlate", LobbyScreenRect(view->GetItem("HudPlate"))}};
+    view->GetItem("Buttons")->Visit(engine::SearchOrder::ActiveOnly, [&](engine::GameObject* go) {
+        if (go->GetComponent<engine::Button>() && go->name() != "button_Facetime" && go->name() != "button_Atlas" &&
+            go->name() != "button_accompany")
+            others.emplace_back(go->name(), LobbyScreenRect(go));
+        return false;
+    });
+    others.emplace_back("button_activity", LobbyScreenRect(view->GetItem("button_activity")));
+    const auto overlap = [](const engine::Rect& a, const engine::Rect& b) {
+        return std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x) > 0 &&
+               std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y) > 0;
+    };
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_GT(parts[i].second.width * parts[i].second.height, 0.0f) << parts[i].first;
+        for (size_t j = i + 1; j < parts.size(); ++j)
+            EXPECT_FALSE(overlap(parts[i].second, parts[j].second)) << parts[i].first << " and " << parts[j].first << " overlap";
+        for (const auto& [name, rect] : others)
+            EXPECT_FALSE(overlap(parts[i].second, rect)) << parts[i].first << " and " << name << " overlap";
+    }
+}
+
 TEST_F(LobbyDrawTest, ALockedFeatureButtonCarriesTheLockThatSaysWhyAndLosesItOnceOpen) {
     testsupport::LockModule(kLobbyDrawModule, true);
     LobbyView* view = OpenLobby();

@@ -87,8 +87,17 @@ inline void LoginToLoopback(const std::string& packaged, LoopbackServer& server,
     step([] { return false; }, 0.1f);
     client::MsgProxyManager::Register();
     net->Login();
-    ASSERT_TRUE(step([&] { return net->GetNetState() == client::ENetState::Connecting; }, 5));
-    ASSERT_TRUE(step([&] { return Received(server, "PBHandshakeREQ"); }, 2));
+    // The connect runs on a thread of its own and the handshake reaches the server's: each is an
+    // event, stepped for in the fixture's frames under the wall cap (a bound of simulated seconds
+    // passes in a few milliseconds of a loaded machine).
+    const auto event = [&step](const std::function<bool()>& pred) {
+        const auto deadline = std::chrono::steady_clock::now() + kEventWallCap;
+        while (!step(pred, 0.5f))
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+        return true;
+    };
+    ASSERT_TRUE(event([&] { return net->GetNetState() == client::ENetState::Connecting; }));
+    ASSERT_TRUE(event([&] { return Received(server, "PBHandshakeREQ"); }));
     step([] { return false; }, 0.2f);
 }
 
