@@ -324,7 +324,6 @@ void GameServer::ServeGame(int fd) {
         if (gFailedSessionsToCome.compare_exchange_weak(left, left - 1)) throw std::bad_alloc();
     Session session(*mTables, [this](const std::string& line) { Note(line); });
     session.LeaveUnanswered(mOptions.unanswered);
-    session.GiftCountdown(mOptions.giftCountdown);
     session.KeepPlayersIn([this, &session](const std::string& uid, bool reconnection) {
         std::lock_guard<std::mutex> guard(mPlayersLock);
         std::shared_ptr<SamplePlayer>& kept = mPlayers[uid];

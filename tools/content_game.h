@@ -50,9 +50,6 @@ struct GameServerOptions {
     // Request kinds left without an answer, as by a server that lacks them: a test plants one
     // (the walk through the client fails on such a request).
     std::set<std::string> unanswered;
-    // The time left of the gift bag's first gift at a player's first login (Session::GiftCountdown):
-    // -1 ready.
-    int32_t giftCountdown = -1;
 };
 
 class GameServer {

@@ -730,15 +730,13 @@ void Session::SendStartUp(bool reconnection) {
     day->times = p.signInTimes;
     checkIn.records.push_back(day);
     Send(checkIn);
-    // The gift bag: group 1's gift to come (the first, ready at the first login unless the server
-    // was told its count-down), none once all are claimed.
+    // The gift bag: group 1's gift to come, none once all are claimed. The first is ready at the
+    // first login (its count-down over an hour before, far from any moment a walk could reach);
+    // each later one counts down from the claim of the one before.
     pb::PBGiftBagNOTIFY giftBags;
     const std::vector<const tvrtemplate::GIFT*> gifts = GroupGifts(1);
     if (p.giftBagClaimed < gifts.size()) {
-        if (p.giftBagStart == 0) {
-            const uint32_t length = gifts[p.giftBagClaimed]->time;
-            p.giftBagStart = mGiftCountdown < 0 ? now - length - 3600 : now + static_cast<uint32_t>(mGiftCountdown) - length;
-        }
+        if (p.giftBagStart == 0) p.giftBagStart = now - gifts[p.giftBagClaimed]->time - 3600;
         auto bagGift = std::make_shared<pb::PBGiftBag>();
         bagGift->groupId = 1;
         bagGift->giftId = gifts[p.giftBagClaimed]->id;

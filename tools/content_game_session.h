@@ -244,9 +244,6 @@ public:
     std::vector<Bytes> Take(const Bytes& body);
     // These request kinds get no answer, as kinds the table lacks.
     void LeaveUnanswered(std::set<std::string> kinds) { mUnanswered = std::move(kinds); }
-    // The time left of the gift bag's first gift at the player's first login: by default (-1) it is
-    // ready, its count-down over an hour before, far from any moment a walk could reach.
-    void GiftCountdown(int32_t seconds) { mGiftCountdown = seconds; }
 
     SamplePlayer& player() { return *mPlayer; }
     // The players a server keeps by their uid, so that a client that reconnects finds its player as
@@ -330,7 +327,6 @@ private:
     SampleTables& mTables;
     std::function<void(const std::string&)> mNote;
     std::set<std::string> mUnanswered;
-    int32_t mGiftCountdown = -1;
     std::shared_ptr<SamplePlayer> mHeld = std::make_shared<SamplePlayer>();
     SamplePlayer* mPlayer = mHeld.get();
     Players mPlayers;

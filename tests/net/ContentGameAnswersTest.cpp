@@ -1135,25 +1135,34 @@ TEST_F(ContentGameAnswers, TheSampleWorldsTimedThingsAreFarFromTheirEdges) {
     EXPECT_EQ(Order("outinglength"), "outinglength: outinglength <seconds>");
 }
 
-// A server told the gift's count-down starts the first gift so at a player's first login; its
-// next gift counts down from its claim.
-TEST(ContentGameServer, TheGiftsCountDownAtTheFirstLoginIsTheOneTheServerIsTold) {
+// The first gift of group 1 is ready at a player's first login, far from its count-down's end; the
+// next one counts down its whole time (two minutes) from the claim of the first, a moment the
+// player (and the walk) chooses.
+TEST(ContentGameServer, TheFirstGiftIsReadyAtTheLoginAndTheNextCountsDownFromItsClaim) {
     testsupport::TempDir package;
     testsupport::WriteSampleTables(package.path().string());
     contentserver::GameServerOptions options;
     options.templates = (package.path() / "templates").string();
-    options.giftCountdown = 45;
     contentserver::GameServer server({}, options);
     Player player(server, "counter");
     ASSERT_TRUE(player.loggedIn);
-    const auto now = static_cast<uint32_t>(std::time(nullptr));
     std::shared_ptr<pb::PBGiftBagNOTIFY> gifts;
     for (const Received& r : player.startUpRecords)
         if (r.name == "PBGiftBagNOTIFY") gifts = r.As<pb::PBGiftBagNOTIFY>();
     ASSERT_TRUE(gifts && gifts->giftBag.size() == 1);
-    const uint32_t ready = gifts->giftBag[0]->startTime + 60;
-    EXPECT_GE(ready + 2, now + 45);
-    EXPECT_LE(ready, now + 45);
+    const auto atLogin = static_cast<uint32_t>(std::time(nullptr));
+    EXPECT_EQ(gifts->giftBag[0]->giftId, 1u);
+    EXPECT_LE(gifts->giftBag[0]->startTime + 60 + 3600, atLogin) << "ready an hour before the login";
+    pb::PBGiftBagGetREQ claim;
+    claim.groupId = 1;
+    const auto before = static_cast<uint32_t>(std::time(nullptr));
+    const Received got = player.Ask(claim, "PBGiftBagGetACK");
+    const auto after = static_cast<uint32_t>(std::time(nullptr));
+    auto ack = got.As<pb::PBGiftBagGetACK>();
+    ASSERT_TRUE(ack && ack->giftBag);
+    EXPECT_EQ(ack->giftBag->giftId, 2u);
+    EXPECT_GE(ack->giftBag->startTime, before);
+    EXPECT_LE(ack->giftBag->startTime, after);
 }
 
 // ---------------------------------------------------------------- stages

@@ -22,8 +22,8 @@
 #     a label looked up under a text key the package lacks (planted_language.txt) fails the walk
 #     with the lookup's "Language Missing" line and the key.
 #   verdicts.sh gift <walk command...>
-#     the gift bag's entry pressed at the moment its count-down ends (gift_countdown.txt, the server
-#     counting the gift down a minute from the login): the press waits for the ready root, is
+#     the gift bag's entry pressed at the moment its count-down ends (gift_countdown.txt: the claim
+#     of the first gift starts the next one's two minutes): the press waits for the ready root, is
 #     taken once it shows, and the gift's view comes; the walk passes.
 #   verdicts.sh swap <walk command...>
 #     on a stand-in client that swaps the two roots of the gift entry under the first press of
@@ -130,7 +130,6 @@ case "$mode" in
     echo "verdicts: the text the package lacks failed the walk by its key"
     ;;
   gift)
-    run+=(--server-arg --gift-countdown --server-arg 60)
     walk gift_countdown.txt 0
     entry="UI/ui_lobby/Corner/GiftBags/GiftRoot1/CanReceiveRoot/button_gift"
     has "walk:   nothing to press at $entry yet: pressed once it is there"
