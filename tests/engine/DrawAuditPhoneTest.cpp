@@ -224,8 +224,16 @@ TEST_F(DrawAuditPhoneTest, AControlNoneOfWhosePartsStandsOutIsNamed) {
         {"a switch tinted the page's colour", [&] { Switch("Mute", {640, 360}, kPage, kPage); },
          "Mute: control-contrast: none of its parts stands out from what lies round it: the most, View/Mute"},
         {"a forest switch with a white knob", [&] { Switch("Mute", {640, 360}, kForest, kWhiteInk); }, ""},
-        // The accessibility rules hold no inactive control to contrast.
+        // The accessibility rules hold no inactive control to contrast, its label neither.
         {"a switch tinted the page's colour that takes no input", [&] { Switch("Mute", {640, 360}, kPage, kPage)->SetInteractable(false); }, ""},
+        {"a greyed page button's pale label", [&] {
+             MakeButton(canvas, "Prev", {640, 360}, {100, 100}, kPage, "<")->SetInteractable(false);
+             canvas->transform()->Find("Prev/Text")->gameObject()->GetComponent<engine::Text>()->SetColor(pale);
+         }, ""},
+        {"the same label while it takes input", [&] {
+             MakeButton(canvas, "Prev", {640, 360}, {100, 100}, kPage, "<");
+             canvas->transform()->Find("Prev/Text")->gameObject()->GetComponent<engine::Text>()->SetColor(pale);
+         }, "Text: text-contrast: too little contrast: 2."},
         {"a grey switch at 3.3:1", [&] { Switch("Mute", {640, 360}, grey, grey); }, ""},
         {"a pale switch at 2.7:1", [&] { Switch("Mute", {640, 360}, pale, pale); }, "Mute: control-contrast: "},
         {"a button in the page's colour, named by its label",

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -146,6 +147,11 @@ void Audit::CheckGraphic(Graphic* g, int root) {
         return;
     }
     part.scrollers = ScrollersOf(g, part.step->camera, mCarousels);
+    for (const Transform* t = g->transform(); t; t = t->parent())
+        if (const Selectable* s = t->gameObject()->GetComponent<Selectable>(); s && s->enabled()) {
+            part.inactiveControl = !s->IsInteractable();
+            break;
+        }
     if (text) {
         ++mReport.texts;
         CheckText(part);

@@ -6,9 +6,13 @@
 //   draws, what lies on top at a point, the texels and pixels painted;
 // - where a part shows (DrawAuditPlace): drawn at all, at an alpha above 0, within its masks and
 //   the screen, within its list's reach, whole on the screen, neither mirrored, turned nor
-//   squashed;
+//   squashed; and how the views stack (a pop-up over its dim, a view over those it was opened
+//   over);
 // - the texts' rules (DrawAuditTexts), the pictures' (DrawAuditPictures) and the controls'
-//   (DrawAuditControls): one function a rule.
+//   (DrawAuditControls: where a press lands, and a pop-up's way back among them): one function a
+//   rule.
+// What a view does by design that a rule would fail, and the roles of parts the drawing does not
+// tell (a close control, an icon's slot), the game declares (Declare): the rules name no view.
 // Every text and picture under the given roots (one root a view) that its view shows (active,
 // enabled, not folded away) and every control under them is looked at; each one a player could
 // not see, read or press is a finding: its rule and the detail. A part is judged by the first

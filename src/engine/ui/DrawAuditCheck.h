@@ -44,6 +44,8 @@ struct Part {
     const Step* step = nullptr;  // among the screen's steps
     size_t index = 0;
     std::vector<Scroller> scrollers;  // nearest first
+    // Under a control that takes no input: the accessibility rules hold it to no contrast.
+    bool inactiveControl = false;
 };
 
 // The letters of a text, as a player reads them: the text's own glyphs (its shadows' and
@@ -71,6 +73,13 @@ struct Control {
     bool interactable = false;
     bool through = false;  // seen through another view's translucent graphic
     bool shown = false;    // some graphic of its own drawn on the screen, within its clips
+};
+
+// What a control looks like: the screen's pixels on a grid over it, and its texts' colours.
+struct ControlLook {
+    std::vector<std::optional<Color>> grid;
+    std::vector<Color> inks;
+    int hidden = 0;  // points of the grid another view hides
 };
 
 // Where a press at a point lands, for a part of a view: on the part, on what another view (or
@@ -185,6 +194,7 @@ private:
     // taps beside what it frames, as the console's press does).
     Landing LandsAt(const GameObject* part, Vector2 p, int root) const;
     Landing Lands(const GameObject* part, const Rect& over, int root, bool beside) const;
+    const ControlLook& LookOf(const Selectable& control);
     // A backdrop: a button stretched over the screen, or the first child of a pop-up.
     bool Backdrop(const Control& c);
     Judged PressLands(const Control& c, bool& taken);
@@ -199,6 +209,7 @@ private:
     const std::vector<const GameObject*>& mRoots;
     size_t mStacked = 0;
     std::map<int, std::optional<size_t>> mDims;
+    std::map<const Selectable*, ControlLook> mLooks;
     DrawnScreen mScreen;
     std::vector<DrawAudit::Carousel> mCarousels;
     DrawAudit::Report mReport;

@@ -103,7 +103,7 @@ Control Audit::ReadControl(Selectable* s, int root) {
            : dynamic_cast<InputField*>(s) ? "input" : "control";
     c.interactable = s->IsInteractable();
     // Where a press lands on it: its raycast targets less their raycast padding (as the raycaster
-    // takes them), whole, and within their masks and the screen.
+    // takes them), within their masks and the screen.
     const Camera* camera = CanvasDrawing::CameraOf(s->gameObject());
     Bounds press, area;
     const Graphic* first = nullptr;
@@ -278,11 +278,7 @@ Judged Audit::ToggleState(const Toggle& toggle) {
 
 namespace {
 
-// What a control looks like: the screen's pixels on a grid over it, and its texts' colours.
-struct Look {
-    std::vector<std::optional<Color>> grid;
-    std::vector<Color> inks;
-};
+using Look = ControlLook;
 
 // Fine enough to catch a chosen tab's underline of 2 pixels.
 constexpr int kLookColumns = 16, kLookRows = 32;
@@ -304,11 +300,15 @@ bool Alike(const Look& a, const Look& b) {
     return compared > 0;
 }
 
+}  // namespace
+
 // What a control looks like, as drawn: the screen's pixels on a grid over it, its texts' glyphs
 // aside (their words are their own) and what another view hides of it (that view's to show), and
-// its texts' colours.
-Look LookOf(DrawnScreen& screen, const Selectable& control) {
-    Look look;
+// its texts' colours. Read once a check.
+const ControlLook& Audit::LookOf(const Selectable& control) {
+    if (auto it = mLooks.find(&control); it != mLooks.end()) return it->second;
+    DrawnScreen& screen = mScreen;
+    Look& look = mLooks[&control];
     const int root = screen.RootOf(control.transform());
     size_t own = screen.steps().size();
     for (const Graphic* g : OwnGraphics(control)) {
@@ -335,13 +335,14 @@ Look LookOf(DrawnScreen& screen, const Selectable& control) {
             const Vector2 p{r.x + r.width * (static_cast<float>(col) + 0.5f) / kLookColumns, r.y + r.height * (static_cast<float>(row) + 0.5f) / kLookRows};
             bool letter = Empty(r);
             for (const Rect& box : letters) letter |= p.x >= box.x && p.x <= box.xMax() && p.y >= box.y && p.y <= box.yMax();
-            if (!letter && own < screen.steps().size()) letter = screen.TopOver(p, own, root, false).over == Over::View;
+            if (!letter && own < screen.steps().size() && screen.TopOver(p, own, root, false).over == Over::View) {
+                letter = true;
+                ++look.hidden;
+            }
             look.grid.push_back(letter ? std::nullopt : std::optional<Color>(ScreenDrawing::Pixel(static_cast<int>(p.x), static_cast<int>(p.y))));
         }
     return look;
 }
-
-}  // namespace
 
 // A group of toggles shows which one is chosen: the chosen one looks unlike each of the others,
 // compared by what the screen draws of them.
@@ -360,13 +361,18 @@ void Audit::CheckToggleGroups(int root, const std::vector<Control>& controls) {
         for (const Toggle* t : members) (t->isOn() ? on : off).push_back(t);
         if (on.empty() || off.empty()) continue;
         std::map<const Toggle*, Look> looks;
-        for (const Toggle* t : members) looks[t] = LookOf(mScreen, *t);
+        for (const Toggle* t : members) looks[t] = LookOf(*t);
         for (const Toggle* chosen : on) {
             if (Faulted(chosen->gameObject())) continue;
             std::vector<const Toggle*> alike;
             for (const Toggle* o : off)
                 if (Alike(looks[chosen], looks[o])) alike.push_back(o);
             if (alike.empty()) continue;
+            // What tells them apart may lie under another view: that one's to show.
+            if (looks[chosen].hidden > 0 || std::any_of(alike.begin(), alike.end(), [&](const Toggle* o) { return looks[o].hidden > 0; })) {
+                ++mReport.underViews;
+                continue;
+            }
             if (alike.size() == off.size())
                 Fault(chosen->gameObject(), root, "toggle",
                       *Fails(Rule::ToggleGroup, "chosen, and it looks as the others (" + AuditPath(off.front()->gameObject()) +
@@ -638,12 +644,14 @@ bool SameSize(const Rect& a, const Rect& b) { return std::fabs(a.width - b.width
 Judged Audit::LooksPressable(const Control& c, const std::vector<Control>& controls) {
     if ((c.what != "button" && c.what != "toggle") || (c.interactable && c.pressable)) return std::nullopt;
     const std::string why = c.interactable ? "it has no raycast target of its own" : "not interactable";
-    const Look look = LookOf(mScreen, *c.selectable);
+    const Look& look = LookOf(*c.selectable);
     bool peers = false;
     for (const Control& o : controls) {
         if (&o == &c || o.what != c.what || !o.interactable || !o.pressable || !SameSize(o.visible, c.visible)) continue;
         peers = true;
-        if (Alike(look, LookOf(mScreen, *o.selectable)))
+        const Look& other = LookOf(*o.selectable);
+        // What another view hides of either is that one's to show.
+        if (look.hidden == 0 && other.hidden == 0 && Alike(look, other))
             return Fails(Rule::LooksPressable, "takes no press (" + why + "), and it looks as " + AuditPath(o.selectable->gameObject()) +
                                                    ", which takes one: nothing tells it apart");
     }

@@ -293,6 +293,7 @@ Judged Audit::LinesOver(const Part& part, const std::vector<Letter>& letters) co
 // (the page under it, or its outline).
 Judged Audit::TextContrast(const Part& part, const std::vector<Letter>& letters, bool& taken) {
     taken = false;
+    if (part.inactiveControl) return std::nullopt;
     Bounds all;
     for (const Letter& l : letters)
         if (!l.underView && l.points > 0) all.Add(l.glyph->bounds);

@@ -283,7 +283,7 @@ bool RulesIsColourField(const std::string& key) {
 // The measures the page's layout rules give.
 constexpr int kLeastText = 27, kMostText = 48;  // a text's size, in design pixels
 constexpr int kEngineTextSize = 14;              // what a text that sets no size draws at
-constexpr int kLeastButton = 60;                 // a button's height
+constexpr int kLeastButton = 72;                 // a button's height: the draw check's least press area (24 dp)
 constexpr int kDimmest = 0x66, kDarkest = 0xE6;  // a backdrop's alpha
 constexpr double kDesignWidth = 1080, kDesignHeight = 1920;
 
@@ -446,7 +446,7 @@ private:
         else Breach(path + " Text", std::string(fits ? "fits itself up to " : "font size ") + std::to_string(size) + ", outside " + range);
     }
 
-    // A button is at least 60 high where touches take it: its rectangle, less its picture's padding
+    // A button is at least 72 high where touches take it: its rectangle, less its picture's padding
     // (a negative padding reaches beyond a thin picture).
     void ButtonHeight(const RulesJson& node, const std::string& path, double height) {
         if (!Component(node, {"Button"})) return;
@@ -863,7 +863,7 @@ TEST(TemplateRules, APlantedBreachOfEachLayoutRuleFailsItAndANearOnePasses) {
         {"a text that fits itself up to 50", {{title, "Text", "resizeTextForBestFit", true}, {title, "Text", "resizeTextMaxSize", 50}},
          "fits itself up to 50, outside 27 to 48", nullptr},
         {"a letter as large as a mark", {{minusLabel, "Text", "text", "A"}, {minusLabel, "Text", "fontSize", 60}}, "font size 60", nullptr},
-        {"the main button 50 high", {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}}, "a button 50 high where touches take it, under the least 60",
+        {"the main button 50 high", {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}}, "a button 50 high where touches take it, under the least 72",
          "UIBuyItemConfirm/Panel/Button Button"},
         {"the backdrop as the wallpaper", {{backdrop, "Image", "sprite", 19400}, {backdrop, "Image", "color", "#FFFFFF"}},
          "it is a picture (sprite 19400), not a shade", nullptr},
@@ -878,12 +878,12 @@ TEST(TemplateRules, APlantedBreachOfEachLayoutRuleFailsItAndANearOnePasses) {
         {"no backdrop", {{backdrop, "", "", removed}}, "a pop-up starts with its window, without the dim backdrop", "UIBuyItemConfirm/Panel Image"},
         {"a star left white", {{minus, "Image", "sprite", 19422}}, "a star in #FFFFFF (white), where the page tints it fog or honey", nullptr},
         // Near ones: a mark of one sign as large as the picture it stands for; a thin button whose
-        // touches reach 60; the card views' backdrop; a backdrop larger than any screen instead
+        // touches reach 72; the card views' backdrop; a backdrop larger than any screen instead
         // of stretched; an earned star; a screen's wallpaper where a Back button beside the window
         // makes the view a screen.
         {"a sign as large as a mark", {{minusLabel, "Text", "fontSize", 60}}, "", nullptr},
-        {"a thin button whose touches reach 60",
-         {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}, {main, "Image", "raycastPadding", RulesJson::array({0, -5, 0, -5})}}, "",
+        {"a thin button whose touches reach 72",
+         {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}, {main, "Image", "raycastPadding", RulesJson::array({0, -11, 0, -11})}}, "",
          nullptr},
         {"the card views' backdrop", {{backdrop, "Image", "color", "#1A1426B8"}}, "", nullptr},
         {"a backdrop larger than any screen",
