@@ -20,7 +20,7 @@ namespace {
 
 using namespace drawaudittest;
 using Rule = DrawAudit::Rule;
-using Kind = DrawAudit::Declared::Kind;
+using DeclaredKind = DrawAudit::Declared::Kind;
 
 const Color kCream{1, 0.98f, 0.94f, 1};
 const Color kTaupe{0xD9 / 255.0f, 0xD0 / 255.0f, 0xC6 / 255.0f, 1};  // the palette's disabled tint
@@ -143,7 +143,7 @@ TEST_F(DrawAuditPressTest, APressAreaSmallerThanAFingersIsNamed) {
         {"as wide as a finger but 40 high", [this] { Plus({200, 40}); }, "Plus: press-size: its press area is 200x40 pixels"},
         {"40 high, its face padded out to 48", [this] { Plus({200, 40}, {0, -4, 0, -4}); }, ""},
         {"declared by its game", [this] {
-             Declare(Kind::Exempt, "Plus", Rule::PressSize);
+             Declare(DeclaredKind::Exempt, "Plus", Rule::PressSize);
              Plus({46, 46});
          }, ""},
         {"one that takes no input", [this] { Plus({46, 46})->SetInteractable(false); }, ""},
@@ -204,7 +204,7 @@ TEST_F(DrawAuditPressTest, APopUpHasAWayBack) {
         {"a close control its game declares",
          [&] {
              PopUpOverLobby();
-             Declare(Kind::WayBack, "Close");
+             Declare(DeclaredKind::WayBack, "Close");
              MakeButton(panel->gameObject(), "Close", {900, 470}, {60, 60}, kCoral, "X");
              return stacked();
          },
@@ -212,7 +212,7 @@ TEST_F(DrawAuditPressTest, APopUpHasAWayBack) {
         {"that close control taking no press",
          [&] {
              PopUpOverLobby();
-             Declare(Kind::WayBack, "Close");
+             Declare(DeclaredKind::WayBack, "Close");
              MakeButton(panel->gameObject(), "Close", {900, 470}, {60, 60}, kCoral, "X")->SetInteractable(false);
              return stacked();
          },
@@ -236,7 +236,7 @@ TEST_F(DrawAuditPressTest, APopUpHasAWayBack) {
         {"a pop-up its game declares goes by itself",
          [&] {
              PopUpOverLobby();
-             Declare(Kind::Exempt, "Popup", Rule::WayBack);
+             Declare(DeclaredKind::Exempt, "Popup", Rule::WayBack);
              return stacked();
          },
          Rule::WayBack, ""},
@@ -280,7 +280,7 @@ TEST_F(DrawAuditPressTest, WhatLooksDisabledIsNotTheTopViewsOnlyWayOn) {
 
 TEST_F(DrawAuditPressTest, APopUpLiesOverItsDimAndOverTheViewsItWasOpenedOver) {
     auto withClose = [this] {
-        Declare(Kind::WayBack, "Close");
+        Declare(DeclaredKind::WayBack, "Close");
         MakeButton(panel->gameObject(), "Close", {900, 470}, {60, 60}, kCoral, "X");
     };
     RunStacked({
@@ -319,7 +319,7 @@ TEST_F(DrawAuditPressTest, AnExemptionHoldsOnlyForWhatItNames) {
     // texts under it, which its code mirrors back.
     auto bubble = [this](bool named, bool textBack) {
         return [this, named, textBack] {
-            if (named) Declare(Kind::Mirrored, "Bubble/TipsBg");
+            if (named) Declare(DeclaredKind::Mirrored, "Bubble/TipsBg");
             GameObject* holder = Box(canvas, "Bubble", {640, 360}, {300, 120}, false);
             engine::Image* tips = Cover(holder, "TipsBg", {640, 360}, {300, 120});
             tips->SetColor(kCream);
@@ -358,7 +358,7 @@ TEST_F(DrawAuditPressTest, AnExemptionHoldsOnlyForWhatItNames) {
     auto strip = [this](bool first, bool stacked) {
         return [this, first, stacked] {
             PopUpOverLobby(false);
-            Declare(Kind::WayBack, "Close");
+            Declare(DeclaredKind::WayBack, "Close");
             MakeButton(panel->gameObject(), "Close", {900, 470}, {60, 60}, kCoral, "X");
             engine::Button* dim = MakeButton(popup, "DimTop", {640, 660}, {1280, 120}, kDim, "", false);
             if (first) dim->transform()->SetAsFirstSibling();

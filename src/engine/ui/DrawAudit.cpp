@@ -306,7 +306,7 @@ std::vector<const GameObject*> DrawAudit::WaysBack(const GameObject* root) {
 
 namespace {
 
-std::string Lower(std::string s) {
+std::string FoldedCase(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
@@ -337,8 +337,8 @@ const DrawAudit::Declared* DrawAudit::DeclaredFor(const GameObject* part, Declar
             if (!audit::PathEndsWith(path, d.pathEnd)) continue;
         }
         if (!d.nameHas.empty()) {
-            if (name.empty()) name = Lower(part->name());
-            if (name.find(Lower(d.nameHas)) == std::string::npos) continue;
+            if (name.empty()) name = FoldedCase(part->name());
+            if (name.find(FoldedCase(d.nameHas)) == std::string::npos) continue;
         }
         if (d.pathEnd.empty() && d.nameHas.empty()) continue;  // names no part
         return &d;

@@ -160,8 +160,9 @@ public:
     // Whether a rule says a part is not shown (not drawn, placed, whole, uncovered, on what holds
     // it, readable against what lies under it, a control's state told), as against the rules of a
     // phone's screen (a text's least size and shape, its lines apart, an icon's slot filled, a bar
-    // a player reads, controls apart, standing out and labelled), which hold at the running
-    // screen's size: the walk holds every view to both.
+    // a player reads, controls a finger presses, apart, standing out, labelled and looking as they
+    // act, a pop-up's way back and place), which hold at the running screen's size: the walk holds
+    // every view to both.
     static bool ShownRule(Rule rule);
 
     struct Finding {
