@@ -110,6 +110,7 @@
 #include "features/lobbystate/ModuleOpenModel.h"
 #include "features/RedDotHooks.h"
 #include "features/CarouselPages.h"
+#include "features/DrawCheckDeclarations.h"
 #include "features/lobbystate/RedDotModel.h"
 #include "features/lobbystate/RedDotProxy.h"
 #include "features/makeup/MakeUpModel.h"
@@ -742,6 +743,7 @@ void FeatureHooks::Install() {
     CardInfoShow::RegisterComponent();
     RoundMoveIcon::RegisterComponent();
     InstallCarouselPages();
+    InstallDrawCheckDeclarations();
     DrawCardResourceShow::RegisterComponent();
     CardBagBigItemGO::RegisterComponent();
     CardFragmentCell::RegisterComponent();

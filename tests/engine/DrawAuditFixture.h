@@ -12,12 +12,14 @@
 #include "engine/UIFixture.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/DrawAudit.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace drawaudittest {
 
@@ -29,6 +31,10 @@ using engine::Vector2;
 
 const Color kPage{0.95f, 0.92f, 0.85f, 1};  // cream
 const Color kInk{0.15f, 0.1f, 0.08f, 1};    // dark brown
+const Color kWalnut{0.35f, 0.25f, 0.2f, 1};
+const Color kForest{0.25f, 0.45f, 0.25f, 1};
+const Color kCoral{0.8f, 0.36f, 0.26f, 1};
+const Color kWhiteInk{1, 1, 1, 1};
 
 class DrawAuditTest : public uitest::UITest {
 protected:
@@ -37,6 +43,54 @@ protected:
         canvas = MakeCanvas("View");
         // A light page under everything: the screen starts black, as dark as the labels.
         Box(canvas, "Page", {640, 360}, {1280, 720})->GetComponent<engine::Image>()->SetColor(kPage);
+        // The scenes name an icon's slot as the game's templates do.
+        DrawAudit::Declared icon;
+        icon.kind = DrawAudit::Declared::Kind::IconSlot;
+        icon.nameHas = "icon";
+        declared.push_back(DrawAudit::Declare(icon));
+    }
+    void TearDown() override {
+        for (int handle : declared) DrawAudit::Undeclare(handle);
+        declared.clear();
+        UITest::TearDown();
+    }
+    // A declaration for the case at hand, taken back at its end.
+    void Declare(DrawAudit::Declared::Kind kind, const std::string& pathEnd, DrawAudit::Rule rule = DrawAudit::Rule::NotDrawn,
+                 const std::string& view = "", uint32_t rgb = 0) {
+        DrawAudit::Declared d;
+        d.kind = kind;
+        d.rule = rule;
+        d.view = view;
+        d.pathEnd = pathEnd;
+        d.rgb = rgb;
+        d.why = "the case's";
+        declared.push_back(DrawAudit::Declare(d));
+    }
+    engine::Image* Face(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, Color colour) {
+        auto* image = Box(parent, name, centre, size)->GetComponent<engine::Image>();
+        image->SetColor(colour);
+        return image;
+    }
+    // A button: a face with a white label (none for ""); `label` false leaves the label's text
+    // component out altogether.
+    engine::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, Color colour, const std::string& words,
+                               bool label = true) {
+        engine::Image* face = Face(parent, name, centre, size, colour);
+        auto* button = face->gameObject()->AddComponent<engine::Button>();
+        button->SetTargetGraphic(face);
+        if (label && !words.empty()) Label(face->gameObject(), "Text", centre, words, size)->SetColor(kWhiteInk);
+        else if (label) Box(face->gameObject(), "Text", centre, size, false)->AddComponent<engine::Text>();  // left blank
+        return button;
+    }
+    // A switch: a body with a knob (its check graphic) to the right, on.
+    engine::Toggle* Switch(const std::string& name, Vector2 centre, Color body, Color knob) {
+        engine::Image* image = Face(canvas, name, centre, {140, 70}, body);
+        auto* toggle = image->gameObject()->AddComponent<engine::Toggle>();
+        toggle->SetTargetGraphic(image);
+        toggle->SetToggleTransition(engine::Toggle::ToggleTransition::None);
+        toggle->SetGraphic(Face(image->gameObject(), "Knob", {centre.x + 35, centre.y}, {56, 56}, knob));
+        toggle->SetIsOn(true);
+        return toggle;
     }
     engine::Text* Label(GameObject* parent, const std::string& name, Vector2 centre, const std::string& words,
                         Vector2 size = {300, 60}) {
@@ -122,6 +176,7 @@ protected:
     }
 
     GameObject* canvas = nullptr;
+    std::vector<int> declared;
 };
 
 }  // namespace drawaudittest

@@ -27,43 +27,14 @@ namespace {
 using namespace drawaudittest;
 using Rule = DrawAudit::Rule;
 
-const Color kWalnut{0.35f, 0.25f, 0.2f, 1};
-const Color kForest{0.25f, 0.45f, 0.25f, 1};
-const Color kCoral{0.8f, 0.36f, 0.26f, 1};
-const Color kWhiteInk{1, 1, 1, 1};
-
 class DrawAuditPhoneTest : public DrawAuditTest {
 protected:
-    engine::Image* Face(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, Color colour) {
-        auto* image = Box(parent, name, centre, size)->GetComponent<engine::Image>();
-        image->SetColor(colour);
-        return image;
-    }
-    // A button: a face with a white label (none for ""); `label` false leaves the label's text
-    // component out altogether.
-    engine::Button* MakeButton(GameObject* parent, const std::string& name, Vector2 centre, Vector2 size, Color colour, const std::string& words,
-                               bool label = true) {
-        engine::Image* face = Face(parent, name, centre, size, colour);
-        auto* button = face->gameObject()->AddComponent<engine::Button>();
-        button->SetTargetGraphic(face);
-        if (label && !words.empty()) Label(face->gameObject(), "Text", centre, words, size)->SetColor(kWhiteInk);
-        else if (label) Box(face->gameObject(), "Text", centre, size, false)->AddComponent<engine::Text>();  // left blank
-        return button;
-    }
-    // A switch: a body with a knob (its check graphic) to the right, on.
-    engine::Toggle* Switch(const std::string& name, Vector2 centre, Color body, Color knob) {
-        engine::Image* image = Face(canvas, name, centre, {140, 70}, body);
-        auto* toggle = image->gameObject()->AddComponent<engine::Toggle>();
-        toggle->SetTargetGraphic(image);
-        toggle->SetToggleTransition(engine::Toggle::ToggleTransition::None);
-        toggle->SetGraphic(Face(image->gameObject(), "Knob", {centre.x + 35, centre.y}, {56, 56}, knob));
-        toggle->SetIsOn(true);
-        return toggle;
-    }
     // A slider: a walnut track with a coral fill to its value and a knob.
     engine::Slider* Bar(const std::string& name, Vector2 centre, Vector2 size) {
         engine::Image* track = Face(canvas, name, centre, size, kWalnut);
         auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+        // A bar a player reads, not drags: what a slider's press area wants is press-size's rule.
+        slider->SetInteractable(false);
         engine::Image* fill = Face(track->gameObject(), "Fill", centre, size, kCoral);
         slider->SetFillRect(fill->rectTransform());
         fill->rectTransform()->SetSizeDelta({0, 0});
@@ -225,8 +196,9 @@ TEST_F(DrawAuditPhoneTest, ControlsWhosePressableAreasLieOverEachOtherAreNamed) 
         };
     };
     Run({
-        {"a switch moved half onto its neighbour", pair(70),
-         "Vibrate: press-overlap: its pressable area (at 560,325 to 700,395) lies over that of View/Mute (at 490,325 to 630,395) by 70x70"},
+        // (Moved over its neighbour's middle, it takes that one's presses: press-lands.)
+        {"a switch moved onto two sevenths of its neighbour", pair(100),
+         "Vibrate: press-overlap: its pressable area (at 590,325 to 730,395) lies over that of View/Mute (at 490,325 to 630,395) by 40x70"},
         {"over it by 6 pixels", pair(134), "Vibrate: press-overlap: "},
         {"touching it by 4 pixels (2 dp)", pair(136), ""},
         {"side by side", pair(160), ""},
@@ -252,6 +224,16 @@ TEST_F(DrawAuditPhoneTest, AControlNoneOfWhosePartsStandsOutIsNamed) {
         {"a switch tinted the page's colour", [&] { Switch("Mute", {640, 360}, kPage, kPage); },
          "Mute: control-contrast: none of its parts stands out from what lies round it: the most, View/Mute"},
         {"a forest switch with a white knob", [&] { Switch("Mute", {640, 360}, kForest, kWhiteInk); }, ""},
+        // The accessibility rules hold no inactive control to contrast, its label neither.
+        {"a switch tinted the page's colour that takes no input", [&] { Switch("Mute", {640, 360}, kPage, kPage)->SetInteractable(false); }, ""},
+        {"a greyed page button's pale label", [&] {
+             MakeButton(canvas, "Prev", {640, 360}, {100, 100}, kPage, "<")->SetInteractable(false);
+             canvas->transform()->Find("Prev/Text")->gameObject()->GetComponent<engine::Text>()->SetColor(pale);
+         }, ""},
+        {"the same label while it takes input", [&] {
+             MakeButton(canvas, "Prev", {640, 360}, {100, 100}, kPage, "<");
+             canvas->transform()->Find("Prev/Text")->gameObject()->GetComponent<engine::Text>()->SetColor(pale);
+         }, "Text: text-contrast: too little contrast: 2."},
         {"a grey switch at 3.3:1", [&] { Switch("Mute", {640, 360}, grey, grey); }, ""},
         {"a pale switch at 2.7:1", [&] { Switch("Mute", {640, 360}, pale, pale); }, "Mute: control-contrast: "},
         {"a button in the page's colour, named by its label",
@@ -456,7 +438,10 @@ TEST_F(DrawAuditPhoneTest, AShownPressableButtonWithNeitherLabelNorIconIsNamed) 
          },
          "Buy: unlabelled: "},
         {"a backdrop as large as the screen", [this] { MakeButton(canvas, "Backdrop", {640, 360}, {1280, 720}, Color{0, 0, 0, 1}, "", false); }, ""},
-        {"a dim laid round a pop-up", [this] { MakeButton(canvas, "DimTop", {640, 660}, {1280, 120}, Color{0, 0, 0, 0.6f}, "", false); }, ""},
+        // A plain dim strip is no backdrop unless it is one: stretched over the screen, or the
+        // first child of a pop-up (DrawAuditPressTest).
+        {"a plain dim strip of a view apart", [this] { MakeButton(canvas, "DimTop", {640, 660}, {1280, 120}, Color{0, 0, 0, 0.6f}, "", false); },
+         "DimTop: unlabelled: pressable, with neither a label nor an icon"},
         {"a button that takes no press",
          [this] { MakeButton(canvas, "Buy", {640, 360}, {200, 80}, kWalnut, "", false)->SetInteractable(false); }, ""},
     });
@@ -468,13 +453,14 @@ TEST_F(DrawAuditPhoneTest, AShownPressableButtonWithNeitherLabelNorIconIsNamed) 
     EXPECT_TRUE(r.faults[0].wantsData) << "its data brings its label";
 }
 
-// Every text is held to 3:1; the colours a view is given that cannot meet it are held to 2:1 at the
-// texts their list names, and only there.
+// Every text is held to 3:1; a colour a view is given that cannot meet it is held to 2:1 at the
+// texts its declaration names, in the views it names, and only there.
 TEST_F(DrawAuditPhoneTest, TextContrastIsThreeToOneButForTheColoursAViewIsGiven) {
     const Color blue{0x59 / 255.0f, 0xA7 / 255.0f, 0xE4 / 255.0f, 1};  // 2.6:1 on white
-    auto post = [this](const char* name, Color cell, Color ink) {
-        return [this, name, cell, ink] {
-            GameObject* box = Box(canvas, "Post", {640, 360}, {700, 200});
+    auto post = [this, blue](const char* view, const char* name, Color cell, Color ink) {
+        return [this, view, name, cell, ink, blue] {
+            Declare(DrawAudit::Declared::Kind::HeldColour, "/ContentText", Rule::TextContrast, "Blog", 0x59A7E4);
+            GameObject* box = Box(Box(canvas, view, {640, 360}, {1280, 720}, false), "Post", {640, 360}, {700, 200});
             box->GetComponent<engine::Image>()->SetColor(cell);
             Label(box, name, {640, 360}, "@Mira: fresh coffee", {600, 60})->SetColor(ink);
         };
@@ -482,10 +468,12 @@ TEST_F(DrawAuditPhoneTest, TextContrastIsThreeToOneButForTheColoursAViewIsGiven)
     Run({
         {"a grey label at 2.5:1", [this] { Label(canvas, "Hint", {640, 360}, "Tap to continue")->SetColor(Color{0.59f, 0.59f, 0.59f, 1}); },
          "Hint: text-contrast: too little contrast: 2."},
-        {"the blog's name blue in a post's body", post("ContentText", kWhiteInk, blue), ""},
-        {"the same blue in a post's title", post("Title", kWhiteInk, blue), "Title: text-contrast: too little contrast: 2."},
-        {"the body's path in another light colour", post("ContentText", kWhiteInk, Color{0.6f, 0.6f, 0.6f, 1}), "ContentText: text-contrast: "},
-        {"the blue where it reads under 2:1", post("ContentText", Color{0.78f, 0.88f, 0.97f, 1}, blue), "ContentText: text-contrast: too little contrast: 1."},
+        {"the blog's name blue in a post's body", post("Blog", "ContentText", kWhiteInk, blue), ""},
+        {"the same blue in a post's title", post("Blog", "Title", kWhiteInk, blue), "Title: text-contrast: too little contrast: 2."},
+        {"the same blue in a mail's body, outside the blog", post("Mail", "ContentText", kWhiteInk, blue), "ContentText: text-contrast: too little contrast: 2."},
+        {"the body's path in another light colour", post("Blog", "ContentText", kWhiteInk, Color{0.6f, 0.6f, 0.6f, 1}), "ContentText: text-contrast: "},
+        {"the blue where it reads under 2:1", post("Blog", "ContentText", Color{0.78f, 0.88f, 0.97f, 1}, blue),
+         "ContentText: text-contrast: too little contrast: 1."},
     });
 }
 

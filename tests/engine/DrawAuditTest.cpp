@@ -610,6 +610,16 @@ TEST_F(DrawAuditTest, ABlankTextItsViewsCodeWroteIsNamedForTheDataItWants) {
              field->AddComponent<engine::InputField>()->SetTextComponent(typed);
          },
          ""},
+        {"a limit line its view's code writes blank by design (declared)",
+         [this] {
+             Declare(DrawAudit::Declared::Kind::Exempt, "Item/LimitText", DrawAudit::Rule::Blank);
+             Label(Box(canvas, "Item", {640, 360}, {300, 60}, false), "LimitText", {640, 360}, "");
+         },
+         ""},
+        {"a text of that name elsewhere", [this] {
+             Declare(DrawAudit::Declared::Kind::Exempt, "Item/LimitText", DrawAudit::Rule::Blank);
+             Label(Box(canvas, "Card", {640, 360}, {300, 60}, false), "LimitText", {640, 360}, "");
+         }, "LimitText: blank: "},
         {"a blank name in a cell hidden at 0", [this] {
              GameObject* cell = Box(canvas, "Cell", {640, 360}, {300, 60}, false);
              cell->AddComponent<engine::CanvasGroup>()->SetAlpha(0);

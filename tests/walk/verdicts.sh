@@ -13,7 +13,12 @@
 #     an invisible icon, a panel half off the screen, a button without a label, a label at 2.5:1),
 #     six of what a view's words and pictures say (a label in letters no font has, a format's
 #     placeholder shown, a label off its button, a round icon laid out 4:1, a label on a busy picture,
-#     a list cut with its scrolling off), no view left on the screen, and a crash each fail the walk with a line naming what fell short
+#     a list cut with its scrolling off), three of where a press lands (a switch under a clear
+#     picture that takes presses, a press area padded in to a spot, a disabled button looking as a
+#     pressable one), four of pop-ups (the OK box's panel beneath its dim, read at 2.0:1 there and
+#     pressed on the dim; its one button disabled, its only way on; the yes/no box without a way
+#     back; a pop-up drawn beneath the view it was opened over), no view left on the screen, and a
+#     crash each fail the walk with a line naming what fell short
 #     (a finding of the draw check by its rule); a fault listed as a known gap is logged as one and
 #     fails nothing; the step after the crash is not run.
 #   verdicts.sh clean <walk command...>
@@ -104,6 +109,18 @@ case "$mode" in
     has "stretched wide 4.00 times, its aspect not kept"
     has "${planted}[text-contrast] ${at}busy/PlantedBlocks/PlantedText: \"Planted busy\": too little contrast: 1."
     has "${planted}[reach] ${at}unscrolled/PlantedList/Viewport/Content/Task2/PlantedText: \"Planted unscrolled 2\": beyond its list's reach: no scrolling brings it"
+    has "${planted}[press-lands] ${at}clearcover/PlantedSwitch: toggle: a press at its middle ("
+    has ") lands on ${at}clearcover/PlantedClear, drawn clear (alpha 0.012), which takes presses over it"
+    has "${planted}[press-size] ${at}tinypress/PlantedPlus: button: its press area is 5x5 pixels (3x3 dp), under the least of 48x48 (24 dp)"
+    has "${planted}[looks-pressable] ${at}looks/PlantedUse: button: takes no press (not interactable), and it looks as ${at}looks/PlantedOther, which takes one"
+    ok="walk: FAIL: [planted] not drawn in uimsgbox_ok: "
+    has "${ok}[beneath] UI/uimsgbox_ok/Panel: panel: drawn beneath its own view's dim UI/uimsgbox_ok/Backdrop, which lies over it (first in send uiplant sunk)"
+    has "${ok}[text-contrast] UI/uimsgbox_ok/Panel/ButtonOK/text_button_OK: \"OK\": too little contrast: 2.0:1"
+    has "${ok}[press-lands] UI/uimsgbox_ok/Panel/ButtonOK: button: a press at its middle ("
+    has "${ok}[way-back] UI/uimsgbox_ok: pop-up: no way back: its UI/uimsgbox_ok/Panel/ButtonOK takes no press (first in send uiplant sunk)"
+    has "${ok}[only-way-on] UI/uimsgbox_ok/Panel/ButtonOK: button: looks disabled, and nothing else in its view takes a press: it is the only way on (first in send uiplant stuck)"
+    has "walk: FAIL: [planted] not drawn in ui_msgbox: [way-back] UI/ui_msgbox: pop-up: no way back: it shows no close or back control, and binds no backdrop tap (first in send uiplant noway)"
+    has "${ok}[beneath] UI/uimsgbox_ok/Backdrop: view: drawn beneath UI/ui_lobby/Planted_under/PlantedPage, of the view ui_lobby it was opened over (first in send uiplant under)"
     has "${planted}[covered] ${at}under/PlantedText: \"Planted under\": covered by ${at}under/PlantedCover (drawn after it)"
     has "walk: FAIL: [planted] no view to check on the screen, in send uiclose ui_lobby"
     has "walk: FAIL: [planted] the client crashed (signal 11"
@@ -111,9 +128,9 @@ case "$mode" in
     has "walk: not run (the client has ended): press UI/ui_lobby/Buttons/button_setting => uisetting"
     lobby="$(grep '^walk: FAIL: \[planted\] not drawn in ui_lobby: \[' "$out/walk.txt" | grep -vc '/Planted_')"
     fails="$(( $(grep -c '^walk: FAIL: ' "$out/walk.txt") - lobby ))"
-    [ "$fails" = 42 ] || fail "$fails FAIL lines besides the lobby's own $lobby, not the 42 planted"
-    has "walk: failed: $(( 42 + lobby )) shortfalls;"
-    echo "verdicts: the 42 planted faults failed the walk, each by name and rule; the planted gap did not"
+    [ "$fails" = 52 ] || fail "$fails FAIL lines besides the lobby's own $lobby, not the 52 planted"
+    has "walk: failed: $(( 52 + lobby )) shortfalls;"
+    echo "verdicts: the 52 planted faults failed the walk, each by name and rule; the planted gap did not"
     ;;
   clean)
     walk clean_walk.txt 0

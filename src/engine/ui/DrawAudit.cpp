@@ -1,10 +1,13 @@
 #include "engine/ui/DrawAudit.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/base/Application.h"
 #include "engine/rendering/ScreenCapture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -14,20 +17,36 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
 
 namespace audit {
 
-Audit::Audit(const std::vector<const GameObject*>& roots) : mRoots(roots), mScreen(roots) {
+Audit::Audit(const std::vector<const GameObject*>& roots, size_t stacked) : mRoots(roots), mStacked(std::min(stacked, roots.size())), mScreen(roots) {
     for (const GameObject* root : roots)
         for (const auto& [handle, source] : Carousels().sources)
             if (root && source) source(root, mCarousels);
 }
 
+DeclaredSet& Declarations() {
+    static DeclaredSet set;
+    return set;
+}
+
+bool WaysBackWithData(const GameObject* root) {
+    bool any = false;
+    for (const auto& [handle, d] : Declarations().declared)
+        if (d.kind == DrawAudit::Declared::Kind::WayBack && d.view == root->name()) {
+            if (!d.withData) return false;
+            any = true;
+        }
+    return any;
+}
+
 // The stages in order: the screen is read (the constructor); then each text and picture under
-// the roots, then each view's controls.
+// the roots, then each view's controls, then how the stacked views lie over each other.
 DrawAudit::Report Audit::Run() {
     for (Graphic* g : Graphic::allGraphics()) {
         if (!g->IsAlive() || !g->isActiveAndEnabled()) continue;
@@ -37,6 +56,8 @@ DrawAudit::Report Audit::Run() {
     }
     for (size_t r = 0; r < mRoots.size(); ++r)
         if (mRoots[r]) CheckControls(static_cast<int>(r));
+    for (size_t r = 0; r < mStacked; ++r)
+        if (mRoots[r]) CheckStacking(static_cast<int>(r));
     return std::move(mReport);
 }
 
@@ -126,6 +147,11 @@ void Audit::CheckGraphic(Graphic* g, int root) {
         return;
     }
     part.scrollers = ScrollersOf(g, part.step->camera, mCarousels);
+    for (const Transform* t = g->transform(); t; t = t->parent())
+        if (const Selectable* s = t->gameObject()->GetComponent<Selectable>(); s && s->enabled()) {
+            part.inactiveControl = !s->IsInteractable();
+            break;
+        }
     if (text) {
         ++mReport.texts;
         CheckText(part);
@@ -164,9 +190,15 @@ const char* DrawAudit::RuleName(Rule rule) {
         case Rule::ToggleState: return "toggle-state";
         case Rule::ToggleGroup: return "toggle-group";
         case Rule::SliderSize: return "slider-size";
+        case Rule::PressLands: return "press-lands";
+        case Rule::PressSize: return "press-size";
         case Rule::PressOverlap: return "press-overlap";
         case Rule::ControlContrast: return "control-contrast";
         case Rule::Unlabelled: return "unlabelled";
+        case Rule::LooksPressable: return "looks-pressable";
+        case Rule::OnlyWayOn: return "only-way-on";
+        case Rule::WayBack: return "way-back";
+        case Rule::Beneath: return "beneath";
     }
     return "?";
 }
@@ -179,9 +211,15 @@ bool DrawAudit::ShownRule(Rule rule) {
         case Rule::LinesOver:
         case Rule::IconEmpty:
         case Rule::SliderSize:
+        case Rule::PressLands:
+        case Rule::PressSize:
         case Rule::PressOverlap:
         case Rule::ControlContrast:
         case Rule::Unlabelled:
+        case Rule::LooksPressable:
+        case Rule::OnlyWayOn:
+        case Rule::WayBack:
+        case Rule::Beneath:
             return false;
         default:
             return true;
@@ -189,7 +227,14 @@ bool DrawAudit::ShownRule(Rule rule) {
 }
 
 DrawAudit::Report DrawAudit::Check(const std::vector<const GameObject*>& roots) {
-    audit::Audit audit(roots);
+    audit::Audit audit(roots, 0);
+    return audit.Run();
+}
+
+DrawAudit::Report DrawAudit::Check(const Views& views) {
+    std::vector<const GameObject*> roots = views.stacked;
+    roots.insert(roots.end(), views.apart.begin(), views.apart.end());
+    audit::Audit audit(roots, views.stacked.size());
     return audit.Run();
 }
 
@@ -249,6 +294,62 @@ int DrawAudit::AddCarouselSource(CarouselSource source) {
 }
 
 void DrawAudit::RemoveCarouselSource(int handle) { audit::Carousels().sources.erase(handle); }
+
+int DrawAudit::Declare(Declared declared) {
+    audit::DeclaredSet& s = audit::Declarations();
+    const int handle = s.next++;
+    s.declared[handle] = std::move(declared);
+    return handle;
+}
+
+void DrawAudit::Undeclare(int handle) { audit::Declarations().declared.erase(handle); }
+
+std::vector<const GameObject*> DrawAudit::WaysBack(const GameObject* root) {
+    if (!root) return {};
+    return audit::WaysBackOf(root, Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
+
+namespace {
+
+std::string FoldedCase(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+bool UnderNamed(const GameObject* part, const std::string& view) {
+    for (const Transform* t = part->transform(); t; t = t->parent())
+        if (t->gameObject()->name() == view) return true;
+    return false;
+}
+
+bool SameColour(uint32_t rgb, const Color& c) {
+    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    const int r = static_cast<int>((rgb >> 16) & 0xFF), g = static_cast<int>((rgb >> 8) & 0xFF), b = static_cast<int>(rgb & 0xFF);
+    return std::abs(byte(c.r) - r) <= 2 && std::abs(byte(c.g) - g) <= 2 && std::abs(byte(c.b) - b) <= 2;
+}
+
+}  // namespace
+
+const DrawAudit::Declared* DrawAudit::DeclaredFor(const GameObject* part, Declared::Kind kind, Rule rule, const Color* colour) {
+    if (!part) return nullptr;
+    std::string path, name;
+    for (const auto& [handle, d] : audit::Declarations().declared) {
+        if (d.kind != kind || (kind == Declared::Kind::Exempt && d.rule != rule)) continue;
+        if (kind == Declared::Kind::HeldColour && (!colour || !SameColour(d.rgb, *colour))) continue;
+        if (!d.view.empty() && !UnderNamed(part, d.view)) continue;
+        if (!d.pathEnd.empty()) {
+            if (path.empty()) path = audit::AuditPath(part);
+            if (!audit::PathEndsWith(path, d.pathEnd)) continue;
+        }
+        if (!d.nameHas.empty()) {
+            if (name.empty()) name = FoldedCase(part->name());
+            if (name.find(FoldedCase(d.nameHas)) == std::string::npos) continue;
+        }
+        if (d.pathEnd.empty() && d.nameHas.empty()) continue;  // names no part
+        return &d;
+    }
+    return nullptr;
+}
 
 uint64_t DrawAudit::Signature(bool linesBeingTyped) {
     // Over the drawing's own steps, so that whatever changes what is painted changes the digest: a

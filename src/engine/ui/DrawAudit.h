@@ -6,9 +6,13 @@
 //   draws, what lies on top at a point, the texels and pixels painted;
 // - where a part shows (DrawAuditPlace): drawn at all, at an alpha above 0, within its masks and
 //   the screen, within its list's reach, whole on the screen, neither mirrored, turned nor
-//   squashed;
+//   squashed; and how the views stack (a pop-up over its dim, a view over those it was opened
+//   over);
 // - the texts' rules (DrawAuditTexts), the pictures' (DrawAuditPictures) and the controls'
-//   (DrawAuditControls): one function a rule.
+//   (DrawAuditControls: where a press lands, and a pop-up's way back among them): one function a
+//   rule.
+// What a view does by design that a rule would fail, and the roles of parts the drawing does not
+// tell (a close control, an icon's slot), the game declares (Declare): the rules name no view.
 // Every text and picture under the given roots (one root a view) that its view shows (active,
 // enabled, not folded away) and every control under them is looked at; each one a player could
 // not see, read or press is a finding: its rule and the detail. A part is judged by the first
@@ -114,11 +118,23 @@ struct DrawAuditTolerances {
     // Two controls' pressable areas may overlap by this much (dp) along either axis: edges
     // that touch.
     float pressOverlapDp = 2;
+    // A control's press area (its raycast targets less their raycast padding) at least this wide
+    // and high (dp): the Web's accessibility guidelines' least target size (WCAG 2.2's 24 x 24
+    // CSS pixels, a dp each; 72 design pixels at 1080 x 1920). A finger's pad is about 10 mm
+    // across: a smaller target is missed, or its neighbour pressed.
+    float pressLeastDp = 24;
+    // A press area laid out at the least in design pixels measures a hair under it through the
+    // canvas's scale (72 x 2/3 in floats): so much under it still counts as the least (pixels).
+    float pressSlack = 0.5f;
     // Two toggles look alike when their drawn pixels, their labels' letters aside, differ by
-    // at most this much in each channel (of 1) at every point of a grid over them.
+    // at most this much in each channel (of 1) at every point of a grid over them; so do a
+    // control that takes no press and a pressable one of its view (the palette's disabled tint,
+    // taupe over a white face, differs by 0.15).
     float toggleAlike = 0.08f;
     // A button this large (a share of the screen both ways) is a backdrop: a tap beside a
-    // pop-up closes it, and it needs no label.
+    // pop-up closes it, and it needs no label; a picture this large drawn first in a view over
+    // another, and translucent, is its dim (the view a pop-up), as is a view whose panel is
+    // smaller than this share of the screen along an axis.
     float backdropShare = 0.9f;
     // A list's viewport may be this many pixels shorter than its smallest cell.
     float listSlack = 2;
@@ -153,17 +169,24 @@ public:
         ToggleState,      // a toggle whose on and off look the same
         ToggleGroup,      // a group of toggles where more than one looks chosen
         SliderSize,       // a slider or bar too thin or too short to read
+        PressLands,       // a press at a control's middle lands on what lies over it, or on nothing
+        PressSize,        // a control's press area smaller than a finger's least target
         PressOverlap,     // two controls' pressable areas over each other in part
         ControlContrast,  // a control without a label none of whose parts stands out
         Unlabelled,       // a shown, pressable button with neither a readable label nor an icon
+        LooksPressable,   // a control that takes no press, looking as the pressable ones of its view
+        OnlyWayOn,        // a control that looks disabled, and nothing else in its view takes a press
+        WayBack,          // a pop-up with neither a shown close or back control nor a backdrop tap
+        Beneath,          // a pop-up's panel beneath its own dim, or a view beneath one it was opened over
     };
     // The rule's name as the console and the walk print it ("text-size").
     static const char* RuleName(Rule rule);
     // Whether a rule says a part is not shown (not drawn, placed, whole, uncovered, on what holds
     // it, readable against what lies under it, a control's state told), as against the rules of a
     // phone's screen (a text's least size and shape, its lines apart, an icon's slot filled, a bar
-    // a player reads, controls apart, standing out and labelled), which hold at the running
-    // screen's size: the walk holds every view to both.
+    // a player reads, controls a finger presses, apart, standing out, labelled and looking as they
+    // act, a pop-up's way back and place), which hold at the running screen's size: the walk holds
+    // every view to both.
     static bool ShownRule(Rule rule);
 
     struct Finding {
@@ -187,6 +210,14 @@ public:
         std::vector<Finding> faults;
     };
     static Report Check(const std::vector<const GameObject*>& roots);
+    // The views on the screen as their manager stacks them: `stacked` top first, each opened over
+    // the ones after it (a view over another with a dim, or a panel smaller than the screen, is a
+    // pop-up), and the layers that stand over them `apart` (as every root of the call above).
+    struct Views {
+        std::vector<const GameObject*> stacked;
+        std::vector<const GameObject*> apart;
+    };
+    static Report Check(const Views& views);
 
     using Tolerances = DrawAuditTolerances;
     static constexpr Tolerances kTolerances{};
@@ -216,6 +247,45 @@ public:
     using CarouselSource = std::function<void(const GameObject* root, std::vector<Carousel>& out)>;
     static int AddCarouselSource(CarouselSource source);
     static void RemoveCarouselSource(int handle);
+
+    // What the game declares to the check (registered as the carousels are), each with why: what
+    // a rule would fail in a part where its view's design gives it so, and the roles of parts the
+    // check cannot tell from their drawing. A part is named by a view it lies under (an object of
+    // that name above it; "" any view) and the end of its own path (whole names joined by '/'),
+    // or by a fragment of its own name (`nameHas`, in any case); a declaration holds for the part
+    // it names alone, not for what lies under it.
+    struct Declared {
+        enum class Kind {
+            Exempt,      // the part is not held to `rule`
+            Mirrored,    // a picture its view mirrors by design, with the pictures laid on it (its
+                         // texts are held to the rule: its code mirrors them back; a turn or a
+                         // squash is still a fault)
+            HeldColour,  // a text's letters in `rgb` held to exceptedContrast instead of textContrast
+            IconSlot,    // an image that holds an icon: drawn as a plain box, it wants its data
+            WayBack,     // a control or tap area that takes the player back from its view
+            Blocker,     // a graphic its view lays over its controls a while, taking their presses
+        };
+        Kind kind = Kind::Exempt;
+        Rule rule = Rule::NotDrawn;  // Exempt: the rule
+        std::string view;
+        std::string pathEnd;
+        std::string nameHas;
+        uint32_t rgb = 0;  // HeldColour: 0xRRGGBB
+        // The part is made from its view's data: a view shown without it (opened by name alone)
+        // lacks it, and what wants it is told so (a finding's `wantsData`).
+        bool withData = false;
+        std::string why;
+    };
+    // What takes the player back from a view if it is a pop-up: the controls and tap areas its
+    // game declares a way back, and the backdrop taps its view's code binds (its first child, or
+    // what is stretched over the screen, with a click or release listener).
+    static std::vector<const GameObject*> WaysBack(const GameObject* root);
+    // The handle (never 0) takes it back.
+    static int Declare(Declared declared);
+    static void Undeclare(int handle);
+    // The first declaration of a kind that holds for a part (an Exempt one of `rule`; a HeldColour
+    // one of `colour`, to 2 of 255 a channel), or null.
+    static const Declared* DeclaredFor(const GameObject* part, Declared::Kind kind, Rule rule = Rule::NotDrawn, const Color* colour = nullptr);
 
     // A digest of what the drawing of the screen paints now, read from its steps (each graphic's
     // triangles with their colours and texture coordinates, or its glyphs, on the screen to the

@@ -3,6 +3,7 @@
 // picture, then each control, judged by the rules one function a rule. The rules live by kind in
 // DrawAuditPlace.cpp (where a part shows), DrawAuditTexts.cpp, DrawAuditPictures.cpp and
 // DrawAuditControls.cpp; DrawAudit.cpp runs the stages. Used by those files alone.
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -43,6 +44,8 @@ struct Part {
     const Step* step = nullptr;  // among the screen's steps
     size_t index = 0;
     std::vector<Scroller> scrollers;  // nearest first
+    // Under a control that takes no input: the accessibility rules hold it to no contrast.
+    bool inactiveControl = false;
 };
 
 // The letters of a text, as a player reads them: the text's own glyphs (its shadows' and
@@ -64,10 +67,36 @@ struct Control {
     int root = -1;
     std::string what;  // "button", "toggle", "slider", "input" or "control"
     Rect press;        // the bounds of its raycast targets on the screen, within their masks
-    bool pressable = false;
+    Rect area;         // its press area: its raycast targets less their raycast padding, within their
+                       // masks but along a list's axis, and the screen
+    Rect visible;      // its object's rectangle on the screen, within the screen and its masks
+    bool pressable = false;  // a raycast target of its own, and every canvas group above lets presses through
+    bool interactable = false;
     bool through = false;  // seen through another view's translucent graphic
     bool shown = false;    // some graphic of its own drawn on the screen, within its clips
 };
+
+// What a control looks like: the screen's pixels on a grid over it, and its texts' colours.
+struct ControlLook {
+    std::vector<std::optional<Color>> grid;
+    std::vector<Color> inks;
+    int hidden = 0;  // points of the grid another view hides
+};
+
+// Where a press at a point lands, for a part of a view: on the part, on what another view (or
+// none the check is given) lays over it, on another graphic that takes presses, or on nothing.
+struct Landing {
+    enum class On { Part, OtherView, Other, Nothing };
+    On on = On::Nothing;
+    const GameObject* hit = nullptr;  // the graphic's object the press lands on
+};
+
+// The declarations the game hands in (DrawAudit::Declare).
+struct DeclaredSet {
+    int next = 1;
+    std::map<int, DrawAudit::Declared> declared;
+};
+DeclaredSet& Declarations();
 
 // The object that folds a part away as its view hides it, as if inactive: a scale of 0 on it or a
 // parent (the part takes no press either), or a canvas group above it at alpha 0 that lets no
@@ -79,9 +108,20 @@ bool BlankWords(const Text& text);
 // The canvas group that takes a graphic's alpha to 0 (and whether presses still land there).
 const GameObject* ZeroGroup(const Transform* t, bool* takesPresses = nullptr);
 
+// Whether a rectangle of the screen is stretched over it (backdropShare both ways).
+bool StretchedOver(const Rect& r, const Rect& screen);
+// What takes the player back from a pop-up: the controls and tap areas its game declares, and
+// the backdrop taps its view's code binds (its first child, or what is stretched over the screen,
+// with a click or release listener).
+std::vector<const GameObject*> WaysBackOf(const GameObject* root, const Rect& screen);
+// Whether the ways back its game declares for a view (by its name) are made from its data.
+bool WaysBackWithData(const GameObject* root);
+
 class Audit {
 public:
-    explicit Audit(const std::vector<const GameObject*>& roots);
+    // The roots: the first `stacked` of them the views their manager stacks, top first (each
+    // opened over the ones after it), the others layers apart.
+    Audit(const std::vector<const GameObject*>& roots, size_t stacked);
     DrawAudit::Report Run();
 
     DrawnScreen& screen() { return mScreen; }
@@ -110,6 +150,16 @@ private:
     Judged EdgeCutOfBox(const Rect& drawn, const std::vector<Scroller>& scrollers) const;
     // Mirrored, turned or squashed on the screen (a declared turn aside).
     Judged Distorted(const Part& part) const;
+
+    // ---- how the views stack (DrawAuditPlace.cpp)
+    bool Stacked(int root) const { return root >= 0 && static_cast<size_t>(root) < mStacked; }
+    // A view over another with a dim, or a panel smaller than the screen.
+    bool PopUp(int root);
+    // A view's dim: the first graphic it draws, if it is stretched over the screen and
+    // translucent; its step, or none.
+    std::optional<size_t> DimOf(int root);
+    // A pop-up's panel drawn beneath its own dim, or a view drawn beneath one it was opened over.
+    void CheckStacking(int root);
 
     // ---- the texts (DrawAuditTexts.cpp)
     void CheckText(Part& part);
@@ -148,11 +198,26 @@ private:
     void CheckPressOverlap(const std::vector<Control>& controls);
     Judged ControlContrast(const Control& c, bool& taken);
     Judged Unlabelled(const Control& c);
+    // Where a press lands: at a point, and for a part (a backdrop's: anywhere over it a player
+    // taps beside what it frames, as the console's press does).
+    Landing LandsAt(const GameObject* part, Vector2 p, int root) const;
+    Landing Lands(const GameObject* part, const Rect& over, int root, bool beside) const;
+    const ControlLook& LookOf(const Selectable& control);
+    // A backdrop: a button stretched over the screen, or the first child of a pop-up.
+    bool Backdrop(const Control& c);
+    Judged PressLands(const Control& c, bool& taken);
+    Judged PressSize(const Control& c);
+    Judged LooksPressable(const Control& c, const std::vector<Control>& controls);
+    // A pop-up's way back, and a view's way on when what looks disabled is all it has.
+    void CheckWays(int root, const std::vector<Control>& controls);
     Judged ListStrip(const ScrollRect& scroll);
     // Whether a graphic under an object is painted, not wholly transparent, and of some size.
     bool Painted(const GameObject* go, bool withChildren);
 
     const std::vector<const GameObject*>& mRoots;
+    size_t mStacked = 0;
+    std::map<int, std::optional<size_t>> mDims;
+    std::map<const Selectable*, ControlLook> mLooks;
     DrawnScreen mScreen;
     std::vector<DrawAudit::Carousel> mCarousels;
     DrawAudit::Report mReport;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/EventData.h"
+#include "engine/input/EventSystem.h"
 #include "engine/rendering/ScreenDrawing.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -65,6 +67,8 @@ void Audit::CheckControls(int root) {
             [&] { return slider ? SliderState(*slider) : std::nullopt; },
             [&] { return toggle ? ToggleState(*toggle) : std::nullopt; },
             [&] { return slider ? SliderSize(*slider) : std::nullopt; },
+            [&] { return PressLands(c, taken); },
+            [&] { return PressSize(c); },
             [&] { return ControlContrast(c, taken); },
             [&] { return Unlabelled(c); },
         };
@@ -82,6 +86,10 @@ void Audit::CheckControls(int root) {
     }
     CheckToggleGroups(root, controls);
     CheckPressOverlap(controls);
+    for (const Control& c : controls)
+        if (!Faulted(c.selectable->gameObject()))
+            if (const Judged j = LooksPressable(c, controls)) Fault(c.selectable->gameObject(), root, c.what, *j);
+    CheckWays(root, controls);
     for (ScrollRect* s : top->GetComponentsInChildren<ScrollRect>())
         if (s->isActiveAndEnabled() && !FoldedBy(s->transform()) && !UnderViewAt(s->gameObject(), root))
             if (const Judged j = ListStrip(*s)) Fault(s->gameObject(), root, "list", *j);
@@ -93,21 +101,51 @@ Control Audit::ReadControl(Selectable* s, int root) {
     c.root = root;
     c.what = dynamic_cast<Button*>(s) ? "button" : dynamic_cast<Toggle*>(s) ? "toggle" : dynamic_cast<Slider*>(s) ? "slider"
            : dynamic_cast<InputField*>(s) ? "input" : "control";
-    // Where a press lands on it: its raycast targets, within their masks and the screen.
+    c.interactable = s->IsInteractable();
+    // Where a press lands on it: its raycast targets less their raycast padding (as the raycaster
+    // takes them), within their masks and the screen.
     const Camera* camera = CanvasDrawing::CameraOf(s->gameObject());
-    Bounds press;
+    Bounds press, area;
+    const Graphic* first = nullptr;
     for (Graphic* g : OwnGraphics(*s)) {
-        if (!g->raycastTarget()) continue;
-        Rect r = Intersect(ObjectRect(camera, g->gameObject()), mScreen.screen());
-        for (const CanvasDrawing::MaskClip& m : CanvasDrawing::MasksAbove(g, camera)) r = Intersect(r, m.rect);
+        if (!first) first = g;
+        const RectTransform* rt = g->rectTransform();
+        if (!g->raycastTarget() || !rt) continue;
+        const Rect local = rt->rect();
+        const Vector4 pad = g->raycastPadding();
+        const Rect inner{local.x + pad.x, local.y + pad.y, local.width - pad.x - pad.z, local.height - pad.y - pad.w};
+        if (inner.width <= 0 || inner.height <= 0) continue;
+        const Rect whole = CanvasDrawing::ScreenRect(camera, rt, inner);
+        Rect r = Intersect(whole, mScreen.screen());
+        // Its press area is what its masks let presses through to, but along a list's axis: a row
+        // half scrolled out is pressed whole once scrolled in.
+        Rect reach = r;
+        const std::vector<Scroller> scrollers = ScrollersOf(g, camera, mCarousels);
+        for (const CanvasDrawing::MaskClip& m : CanvasDrawing::MasksAbove(g, camera)) {
+            r = Intersect(r, m.rect);
+            bool along[2] = {false, false};
+            for (const Scroller& sc : scrollers)
+                if (IsWindow(m.object, sc))
+                    for (int axis = 0; axis < 2; ++axis) along[axis] |= sc.along[axis];
+            const Rect across = Intersect(reach, m.rect);
+            reach = Rect{along[0] ? reach.x : across.x, along[1] ? reach.y : across.y, along[0] ? reach.width : across.width,
+                         along[1] ? reach.height : across.height};
+        }
+        if (!Empty(reach)) area.Add(reach);
         if (!Empty(r)) press.Add(r);
     }
     bool presses = true;
     ZeroGroup(s->transform(), &presses);
     c.press = press.rect();
+    c.area = area.rect();
     c.pressable = press.valid() && !Empty(c.press) && presses;
     const Rect own = ObjectRect(camera, s->gameObject());
     c.through = mScreen.TopOver(Middle(own), 0, root).through;
+    // What a player sees of it, and presses the middle of (as the console's press does).
+    c.visible = Intersect(own, mScreen.screen());
+    if (first)
+        for (const CanvasDrawing::MaskClip& m : CanvasDrawing::MasksAbove(first, camera)) c.visible = Intersect(c.visible, m.rect);
+    if (Empty(c.visible)) c.visible = c.press;
     for (Graphic* g : OwnGraphics(*s)) {
         size_t k = 0;
         const Step* step = mScreen.StepOf(g, &k);
@@ -125,7 +163,7 @@ bool Audit::Painted(const GameObject* go, bool withChildren) {
             if (!g->isActiveAndEnabled()) continue;
             size_t k = 0;
             const Step* s = mScreen.StepOf(g, &k);
-            if (!s || !s->painted || s->tint.a <= 0.05f) continue;
+            if (!s || !s->painted || s->tint.a <= 0.05f || ColourOf(*s).a <= kTol.seen) continue;
             const Rect b = mScreen.drawn(k).bounds.rect();
             if (b.width >= 1 && b.height >= 1) return true;
         }
@@ -240,12 +278,7 @@ Judged Audit::ToggleState(const Toggle& toggle) {
 
 namespace {
 
-// What a toggle looks like, as drawn: the screen's pixels on a grid over it, its texts' glyphs
-// aside (their words are their own), and its texts' colours.
-struct Look {
-    std::vector<std::optional<Color>> grid;
-    std::vector<Color> inks;
-};
+using Look = ControlLook;
 
 // Fine enough to catch a chosen tab's underline of 2 pixels.
 constexpr int kLookColumns = 16, kLookRows = 32;
@@ -269,6 +302,48 @@ bool Alike(const Look& a, const Look& b) {
 
 }  // namespace
 
+// What a control looks like, as drawn: the screen's pixels on a grid over it, its texts' glyphs
+// aside (their words are their own) and what another view hides of it (that view's to show), and
+// its texts' colours. Read once a check.
+const ControlLook& Audit::LookOf(const Selectable& control) {
+    if (auto it = mLooks.find(&control); it != mLooks.end()) return it->second;
+    DrawnScreen& screen = mScreen;
+    Look& look = mLooks[&control];
+    const int root = screen.RootOf(control.transform());
+    size_t own = screen.steps().size();
+    for (const Graphic* g : OwnGraphics(control)) {
+        size_t k = 0;
+        if (screen.StepOf(g, &k)) own = std::min(own, k);
+    }
+    const Camera* camera = CanvasDrawing::CameraOf(control.gameObject());
+    const Rect r = Intersect(ObjectRect(camera, control.gameObject()), screen.screen());
+    // Its texts' glyph boxes, with the ring round them their soft edges paint.
+    std::vector<Rect> letters;
+    for (size_t k = 0; k < screen.steps().size(); ++k)
+        if (screen.IsText(k) && IsUnder(screen.steps()[k].graphic->transform(), control.transform())) {
+            bool first = true;
+            for (const Glyph& g : screen.steps()[k].glyphs) {
+                if (g.own && first) {
+                    look.inks.push_back(g.color);
+                    first = false;
+                }
+                letters.push_back(Rect{g.bounds.x - kRing, g.bounds.y - kRing, g.bounds.width + 2 * kRing, g.bounds.height + 2 * kRing});
+            }
+        }
+    for (int row = 0; row < kLookRows; ++row)
+        for (int col = 0; col < kLookColumns; ++col) {
+            const Vector2 p{r.x + r.width * (static_cast<float>(col) + 0.5f) / kLookColumns, r.y + r.height * (static_cast<float>(row) + 0.5f) / kLookRows};
+            bool letter = Empty(r);
+            for (const Rect& box : letters) letter |= p.x >= box.x && p.x <= box.xMax() && p.y >= box.y && p.y <= box.yMax();
+            if (!letter && own < screen.steps().size() && screen.TopOver(p, own, root, false).over == Over::View) {
+                letter = true;
+                ++look.hidden;
+            }
+            look.grid.push_back(letter ? std::nullopt : std::optional<Color>(ScreenDrawing::Pixel(static_cast<int>(p.x), static_cast<int>(p.y))));
+        }
+    return look;
+}
+
 // A group of toggles shows which one is chosen: the chosen one looks unlike each of the others,
 // compared by what the screen draws of them.
 void Audit::CheckToggleGroups(int root, const std::vector<Control>& controls) {
@@ -280,45 +355,24 @@ void Audit::CheckToggleGroups(int root, const std::vector<Control>& controls) {
             if (t->group()) sets[t->group()].push_back(t);
             else if (!t->graphic() && t->transform()->parent()) sets[t->transform()->parent()].push_back(t);
         }
-    auto lookOf = [&](const Toggle& t) {
-        Look look;
-        const Camera* camera = CanvasDrawing::CameraOf(t.gameObject());
-        const Rect r = Intersect(ObjectRect(camera, t.gameObject()), mScreen.screen());
-        // Its texts' glyph boxes, with the ring round them their soft edges paint.
-        std::vector<Rect> letters;
-        for (size_t k = 0; k < mScreen.steps().size(); ++k)
-            if (mScreen.IsText(k) && IsUnder(mScreen.steps()[k].graphic->transform(), t.transform())) {
-                bool first = true;
-                for (const Glyph& g : mScreen.steps()[k].glyphs) {
-                    if (g.own && first) {
-                        look.inks.push_back(g.color);
-                        first = false;
-                    }
-                    letters.push_back(Rect{g.bounds.x - kRing, g.bounds.y - kRing, g.bounds.width + 2 * kRing, g.bounds.height + 2 * kRing});
-                }
-            }
-        for (int row = 0; row < kLookRows; ++row)
-            for (int col = 0; col < kLookColumns; ++col) {
-                const Vector2 p{r.x + r.width * (static_cast<float>(col) + 0.5f) / kLookColumns, r.y + r.height * (static_cast<float>(row) + 0.5f) / kLookRows};
-                bool letter = Empty(r);
-                for (const Rect& box : letters) letter |= p.x >= box.x && p.x <= box.xMax() && p.y >= box.y && p.y <= box.yMax();
-                look.grid.push_back(letter ? std::nullopt : std::optional<Color>(ScreenDrawing::Pixel(static_cast<int>(p.x), static_cast<int>(p.y))));
-            }
-        return look;
-    };
     for (const auto& [key, members] : sets) {
         if (members.size() < 2) continue;
         std::vector<const Toggle*> on, off;
         for (const Toggle* t : members) (t->isOn() ? on : off).push_back(t);
         if (on.empty() || off.empty()) continue;
         std::map<const Toggle*, Look> looks;
-        for (const Toggle* t : members) looks[t] = lookOf(*t);
+        for (const Toggle* t : members) looks[t] = LookOf(*t);
         for (const Toggle* chosen : on) {
             if (Faulted(chosen->gameObject())) continue;
             std::vector<const Toggle*> alike;
             for (const Toggle* o : off)
                 if (Alike(looks[chosen], looks[o])) alike.push_back(o);
             if (alike.empty()) continue;
+            // What tells them apart may lie under another view: that one's to show.
+            if (looks[chosen].hidden > 0 || std::any_of(alike.begin(), alike.end(), [&](const Toggle* o) { return looks[o].hidden > 0; })) {
+                ++mReport.underViews;
+                continue;
+            }
             if (alike.size() == off.size())
                 Fault(chosen->gameObject(), root, "toggle",
                       *Fails(Rule::ToggleGroup, "chosen, and it looks as the others (" + AuditPath(off.front()->gameObject()) +
@@ -379,20 +433,44 @@ bool IconPicture(DrawnScreen& screen, const Graphic* g) {
     return false;
 }
 
+// A control's label: of its own texts, the one laid over its middle (the largest of them), not
+// a count or a mark in a corner of it.
+const Text* LabelOf(const Control& c) {
+    const Camera* camera = CanvasDrawing::CameraOf(c.selectable->gameObject());
+    const Vector2 middle = Middle(c.visible);
+    const Text* label = nullptr;
+    float largest = -1;
+    for (const Graphic* g : OwnGraphics(*c.selectable)) {
+        const auto* text = dynamic_cast<const Text*>(g);
+        if (!text) continue;
+        const Rect r = ObjectRect(camera, text->gameObject());
+        if (middle.x < r.x || middle.x > r.xMax() || middle.y < r.y || middle.y > r.yMax() || r.width * r.height <= largest) continue;
+        label = text;
+        largest = r.width * r.height;
+    }
+    return label;
+}
+
+bool BlankLabel(const Control& c) {
+    const Text* label = LabelOf(c);
+    return label && BlankWords(*label);
+}
+
 }  // namespace
 
 // A control stands out from what lies round it: named by a readable label, or one of its parts
 // (its face, track, knob or icon) at the non-text ratio against what lies round that part.
 Judged Audit::ControlContrast(const Control& c, bool& taken) {
     taken = false;
+    // The accessibility rules hold no control that takes no input to contrast: an inactive one
+    // may fade.
+    if (!c.interactable) return std::nullopt;
     const std::vector<Graphic*> own = OwnGraphics(*c.selectable);
     // Its label names it (how well it reads is the label's own rule); a blank one is the place of
     // the name its data brings, as for a button without a label.
-    bool blankLabel = false;
-    for (const Graphic* g : own) {
+    for (const Graphic* g : own)
         if (Says(mScreen, g)) return std::nullopt;
-        if (const auto* text = dynamic_cast<const Text*>(g); text && text->isActiveAndEnabled() && BlankWords(*text)) blankLabel = true;
-    }
+    const bool blankLabel = BlankLabel(c);
     float best = 0;
     const Graphic* bestPart = nullptr;
     bool measured = false;
@@ -425,35 +503,285 @@ Judged Audit::ControlContrast(const Control& c, bool& taken) {
 
 // A shown, pressable button says what it does: a label, or an icon.
 Judged Audit::Unlabelled(const Control& c) {
-    if (c.what != "button" || !c.pressable || !c.selectable->IsInteractable()) return std::nullopt;
-    const Rect& screen = mScreen.screen();
-    if (c.press.width >= kTol.backdropShare * screen.width && c.press.height >= kTol.backdropShare * screen.height) return std::nullopt;
+    if (c.what != "button" || !c.pressable || !c.interactable || Backdrop(c)) return std::nullopt;
+    if (DrawAudit::DeclaredFor(c.selectable->gameObject(), DrawAudit::Declared::Kind::Exempt, Rule::Unlabelled)) return std::nullopt;
     // A press area of its own, drawn by nothing, shows no button.
     if (!Painted(c.selectable->gameObject(), true)) return std::nullopt;
     // A bar a player presses for its detail shows what it is by its value.
     if (!c.selectable->gameObject()->GetComponentsInChildren<Slider>().empty()) return std::nullopt;
     const Graphic* face = nullptr;
-    bool blankLabel = false, dimOnly = true;
     for (const Graphic* g : c.selectable->gameObject()->GetComponentsInChildren<Graphic>()) {
         if (!g->isActiveAndEnabled() || FoldedBy(g->transform())) continue;
         if (Says(mScreen, g) || IconPicture(mScreen, g)) return std::nullopt;
-        if (dynamic_cast<const Text*>(g)) {
-            blankLabel = true;
-            continue;
-        }
+        if (dynamic_cast<const Text*>(g)) continue;
         const Step* s = mScreen.StepOf(g);
         if (!s || !s->painted) continue;
         if (!face) face = g;
-        // A backdrop's piece: a plain dim laid round what it frames, a tap on which closes it.
-        const auto* image = dynamic_cast<const Image*>(g);
-        if (!image || image->activeSprite() || ColourOf(*s).a >= kTol.opaque) dimOnly = false;
     }
-    if (dimOnly && face) return std::nullopt;
     // A label left blank is the place of words its data brings.
+    const bool blankLabel = BlankLabel(c);
     return Fails(Rule::Unlabelled,
                  std::string(blankLabel ? "pressable, its label blank and no icon" : "pressable, with neither a label nor an icon") + ": its face" +
                      (face ? " (" + AuditPath(face->gameObject()) + ")" : std::string()) + " says nothing",
                  blankLabel);
+}
+
+Landing Audit::LandsAt(const GameObject* part, Vector2 p, int root) const {
+    PointerEventData data;
+    data.position = p;
+    std::vector<RaycastResult> hits;
+    EventSystem::current()->RaycastAll(data, hits);
+    Landing l;
+    if (hits.empty() || !hits.front().gameObject) return l;
+    l.hit = hits.front().gameObject.get();
+    // What lies under it is its own (a control within it, a cell's state, answers for it).
+    if (IsUnder(l.hit->transform(), part->transform())) {
+        l.on = Landing::On::Part;
+        return l;
+    }
+    l.on = mScreen.RootOf(l.hit->transform()) == root ? Landing::On::Other : Landing::On::OtherView;
+    return l;
+}
+
+Landing Audit::Lands(const GameObject* part, const Rect& over, int root, bool beside) const {
+    const Landing middle = LandsAt(part, Middle(over), root);
+    if (!beside || middle.on == Landing::On::Part) return middle;
+    // Beside what it frames: the points of a 9 x 9 grid over it, nearest its middle first.
+    std::vector<std::pair<float, Vector2>> grid;
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) {
+            const Vector2 f{0.05f + 0.1125f * static_cast<float>(i), 0.05f + 0.1125f * static_cast<float>(j)};
+            grid.push_back({(f.x - 0.5f) * (f.x - 0.5f) + (f.y - 0.5f) * (f.y - 0.5f), Vector2{over.x + f.x * over.width, over.y + f.y * over.height}});
+        }
+    std::stable_sort(grid.begin(), grid.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Landing other = middle;
+    for (const auto& [distance, p] : grid) {
+        const Landing l = LandsAt(part, p, root);
+        if (l.on == Landing::On::Part) return l;
+        if (l.on == Landing::On::OtherView) other = l;
+    }
+    return other;
+}
+
+bool Audit::Backdrop(const Control& c) {
+    const Rect& screen = mScreen.screen();
+    if (c.press.width >= kTol.backdropShare * screen.width && c.press.height >= kTol.backdropShare * screen.height) return true;
+    // What a pop-up lays first, under its panel: a tap on it beside the panel.
+    const Transform* parent = c.selectable->transform()->parent();
+    return parent && parent == mRoots[static_cast<size_t>(c.root)]->transform() && !parent->children().empty() &&
+           parent->children().front() == c.selectable->transform() && PopUp(c.root);
+}
+
+namespace {
+
+std::string At(Vector2 p) { return Pixels(p.x) + "," + Pixels(p.y); }
+
+// What a press lands on instead of a part, with the alpha it is drawn at (a clear one takes
+// presses unseen).
+std::string Hit(const Landing& l) {
+    if (!l.hit) return "nothing: no raycast target there";
+    std::string out = AuditPath(l.hit);
+    if (const Graphic* g = l.hit->GetComponent<Graphic>()) {
+        const float a = g->color().a * g->canvasRenderer().GetInheritedAlpha();
+        char alpha[48];
+        std::snprintf(alpha, sizeof alpha, ", drawn clear (alpha %.3f)", static_cast<double>(a));
+        if (a <= kTol.seen) out += alpha;
+    }
+    return out + (ControlOf(l.hit->transform()) ? "" : ", which takes presses over it");
+}
+
+}  // namespace
+
+// A press at a control's middle, where a player (and the console's press) presses it, reaches it:
+// not a graphic over it that takes presses, clear or not. A backdrop is pressed beside what it
+// frames.
+Judged Audit::PressLands(const Control& c, bool& taken) {
+    taken = false;
+    if (!c.pressable || !c.interactable) return std::nullopt;
+    const bool beside = Backdrop(c);
+    const Landing l = Lands(c.selectable->gameObject(), beside ? c.press : c.visible, c.root, beside);
+    if (l.on == Landing::On::Part) return std::nullopt;
+    if (l.on == Landing::On::OtherView) {
+        taken = true;
+        return std::nullopt;
+    }
+    // What its view lays over it a while by design (declared, with why): its presses wait.
+    if (l.hit && DrawAudit::DeclaredFor(l.hit, DrawAudit::Declared::Kind::Blocker)) return std::nullopt;
+    return Fails(Rule::PressLands, std::string(beside ? "a press anywhere over it" : "a press at its middle (" + At(Middle(c.visible)) + ")") +
+                                       " lands on " + Hit(l));
+}
+
+// A press area a finger hits: at least the least target size both ways, its raycast padding
+// applied.
+Judged Audit::PressSize(const Control& c) {
+    if (!c.pressable || !c.interactable || Backdrop(c)) return std::nullopt;
+    if (DrawAudit::DeclaredFor(c.selectable->gameObject(), DrawAudit::Declared::Kind::Exempt, Rule::PressSize)) return std::nullopt;
+    const float least = kTol.pressLeastDp * mScreen.dp();
+    if (c.area.width + kTol.pressSlack >= least && c.area.height + kTol.pressSlack >= least) return std::nullopt;
+    return Fails(Rule::PressSize, "its press area is " + Size(c.area) + " pixels (" + Pixels(c.area.width / mScreen.dp()) + "x" +
+                                      Pixels(c.area.height / mScreen.dp()) + " dp), under the least of " + Pixels(least) + "x" + Pixels(least) +
+                                      " (" + Pixels(kTol.pressLeastDp) + " dp): a finger misses it");
+}
+
+namespace {
+
+bool AlikeTint(const Color& a, const Color& b) { return Alike(a, b) && std::fabs(a.a - b.a) <= kTol.toggleAlike; }
+
+std::string HexOf(const Color& c) {
+    const auto byte = [](float v) { return static_cast<unsigned>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
+    return buf;
+}
+
+bool SameSize(const Rect& a, const Rect& b) { return std::fabs(a.width - b.width) <= 2 && std::fabs(a.height - b.height) <= 2; }
+
+}  // namespace
+
+// A control that takes no press (not interactable, or no raycast target of its own) does not
+// look as the pressable ones of its view do: it is told from one of its kind and size that takes
+// a press, or, with none beside it, from its own look when it takes one.
+Judged Audit::LooksPressable(const Control& c, const std::vector<Control>& controls) {
+    if ((c.what != "button" && c.what != "toggle") || (c.interactable && c.pressable)) return std::nullopt;
+    const std::string why = c.interactable ? "it has no raycast target of its own" : "not interactable";
+    const Look& look = LookOf(*c.selectable);
+    bool peers = false;
+    for (const Control& o : controls) {
+        if (&o == &c || o.what != c.what || !o.interactable || !o.pressable || !SameSize(o.visible, c.visible)) continue;
+        peers = true;
+        const Look& other = LookOf(*o.selectable);
+        // What another view hides of either is that one's to show.
+        if (look.hidden == 0 && other.hidden == 0 && Alike(look, other))
+            return Fails(Rule::LooksPressable, "takes no press (" + why + "), and it looks as " + AuditPath(o.selectable->gameObject()) +
+                                                   ", which takes one: nothing tells it apart");
+    }
+    if (peers || c.interactable) return std::nullopt;
+    const Selectable& s = *c.selectable;
+    const ColorBlock& k = s.colors();
+    if (s.transition() == Selectable::Transition::ColorTint) {
+        const Color normal{k.normalColor.r * k.colorMultiplier, k.normalColor.g * k.colorMultiplier, k.normalColor.b * k.colorMultiplier, k.normalColor.a * k.colorMultiplier};
+        const Color disabled{k.disabledColor.r * k.colorMultiplier, k.disabledColor.g * k.colorMultiplier, k.disabledColor.b * k.colorMultiplier,
+                             k.disabledColor.a * k.colorMultiplier};
+        const Step* face = s.targetGraphic() ? mScreen.StepOf(s.targetGraphic()) : nullptr;
+        if (AlikeTint(normal, disabled) && (!face || face->grey <= kTol.toggleAlike))
+            return Fails(Rule::LooksPressable, "not interactable, and it looks as it does when it takes a press: its disabled tint (" + HexOf(disabled) +
+                                                   ") is its normal one (" + HexOf(normal) + ")");
+    }
+    if (s.transition() == Selectable::Transition::SpriteSwap && !s.spriteState().disabledSprite)
+        return Fails(Rule::LooksPressable, "not interactable, and it looks as it does when it takes a press: it has no disabled picture to swap in");
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether a control would take a press once nothing lies over it: interactable, a raycast target
+// of its own, every canvas group above letting presses through.
+bool TakesPresses(const Selectable& s) {
+    if (!s.isActiveAndEnabled() || !s.IsInteractable() || FoldedBy(s.transform())) return false;
+    bool presses = true;
+    ZeroGroup(s.transform(), &presses);
+    if (!presses) return false;
+    for (const Graphic* g : OwnGraphics(s))
+        if (g->raycastTarget()) return true;
+    return false;
+}
+
+}  // namespace
+
+// A pop-up has a way back: a close or back control its view shows (its game declares which), or
+// the backdrop tap its view binds, that takes a press. And what looks disabled in the top view is
+// not all it has that goes on: something in it takes a press.
+void Audit::CheckWays(int root, const std::vector<Control>& controls) {
+    if (!Stacked(root)) return;
+    const GameObject* top = mRoots[static_cast<size_t>(root)];
+    // A way a press takes: a control that takes one, or a tap area with its own raycast target,
+    // where a press at it (beside what it frames, for a backdrop) lands on it, or on a view over
+    // it, closed first.
+    auto takes = [&](const GameObject* go) {
+        if (!go->activeInHierarchy() || FoldedBy(go->transform())) return false;
+        const Camera* camera = CanvasDrawing::CameraOf(go);
+        const Rect over = Intersect(ObjectRect(camera, go), mScreen.screen());
+        if (const Selectable* s = go->GetComponent<Selectable>(); s && s->enabled()) {
+            if (!TakesPresses(*s)) return false;
+        } else {
+            bool presses = true, target = false;
+            ZeroGroup(go->transform(), &presses);
+            for (const Graphic* g : go->GetComponentsInChildren<Graphic>()) target |= g->isActiveAndEnabled() && g->raycastTarget();
+            if (!target || !presses) return false;
+        }
+        if (Empty(over)) return false;
+        const Landing l = Lands(go, over, root, StretchedOver(over, mScreen.screen()));
+        return l.on == Landing::On::Part || l.on == Landing::On::OtherView;
+    };
+    bool wayOn = false;
+    for (const Selectable* s : top->GetComponentsInChildren<Selectable>())
+        if (TakesPresses(*s)) wayOn = true;
+    // A pop-up its view leaves by itself or by the choice it asks (declared, with why) needs none.
+    if (PopUp(root) && !DrawAudit::DeclaredFor(top, DrawAudit::Declared::Kind::Exempt, Rule::WayBack)) {
+        const std::vector<const GameObject*> ways = WaysBackOf(top, mScreen.screen());
+        bool back = false;
+        for (const GameObject* go : ways) back |= takes(go);
+        wayOn |= back;
+        // A way back its game makes from the view's data (a picture tapped) is what a view shown
+        // without it wants.
+        if (!back)
+            Fault(top, root, "pop-up",
+                  *Fails(Rule::WayBack,
+                         ways.empty() ? "no way back: it shows no close or back control, and binds no backdrop tap"
+                                      : "no way back: its " + AuditPath(ways.front()) +
+                                            (ways.size() > 1 ? " and " + std::to_string(ways.size() - 1) + " more take" : std::string(" takes")) +
+                                            " no press",
+                         ways.empty() && WaysBackWithData(top)));
+    }
+    // What lies under another view goes on by that one first.
+    if (wayOn || root != 0) return;
+    for (const Control& c : controls)
+        if ((c.what == "button" || c.what == "toggle") && !c.interactable && !Faulted(c.selectable->gameObject())) {
+            Fault(c.selectable->gameObject(), root, c.what,
+                  *Fails(Rule::OnlyWayOn, "looks disabled, and nothing else in its view takes a press: it is the only way on"));
+            return;
+        }
+}
+
+bool StretchedOver(const Rect& r, const Rect& screen) {
+    return r.width >= kTol.backdropShare * screen.width && r.height >= kTol.backdropShare * screen.height;
+}
+
+namespace {
+
+// Whether a press on an object is bound to something: a pointer handler on it that is not a
+// control's own (a click or release listener its view's code added), or a button with listeners.
+bool TapBound(const GameObject* go) {
+    for (const std::unique_ptr<Component>& c : go->components()) {
+        const auto* b = dynamic_cast<const Behaviour*>(c.get());
+        if (b && !b->enabled()) continue;
+        if (const auto* button = dynamic_cast<const Button*>(c.get())) {
+            if (button->onClick.listenerCount() > 0) return true;
+            continue;
+        }
+        if (dynamic_cast<const Selectable*>(c.get())) continue;
+        if (dynamic_cast<const IPointerClickHandler*>(c.get()) || dynamic_cast<const IPointerUpHandler*>(c.get())) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<const GameObject*> WaysBackOf(const GameObject* root, const Rect& screen) {
+    std::vector<const GameObject*> ways;
+    const Transform* first = root->transform()->children().empty() ? nullptr : root->transform()->children().front();
+    root->VisitDepthFirst([&](GameObject* go) {
+        if (!go->activeInHierarchy()) return false;
+        // Declared by its game (a close or back control, a tap area its view binds), or a backdrop
+        // (the pop-up's first child, or what is stretched over the screen) a tap on which its
+        // view's code binds.
+        bool way = DrawAudit::DeclaredFor(go, DrawAudit::Declared::Kind::WayBack) != nullptr;
+        if (!way && TapBound(go) && go->rectTransform())
+            way = go == root || go->transform() == first || StretchedOver(ObjectRect(CanvasDrawing::CameraOf(go), go), screen);
+        if (way) ways.push_back(go);
+        return false;
+    });
+    return ways;
 }
 
 // A list's viewport shows at least one of its cells along its axis (a cell too wide across it is

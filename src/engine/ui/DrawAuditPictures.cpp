@@ -2,7 +2,6 @@
 // lying under what is drawn after it, and of something; and the plain boxes': an icon's slot that shows no picture,
 // a panel cut by the screen's edge.
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -169,9 +168,10 @@ Judged Audit::PictureCovered(const Part& part, int& underView, int& points) {
     // own frame or content: that is the other view's to show, not a cover.
     if (covered == seen && !(underView > 0 && beyond == 0))
         return Fails(Rule::Covered, "covered by " + mScreen.NameOf(topOf(byCount)) + " (drawn after it)");
-    if (static_cast<float>(beyond) > kTol.pictureCovered * static_cast<float>(seen)) {
+    // Its share of all it draws: what another view lays over it is not its own covers' to count.
+    if (static_cast<float>(beyond) > kTol.pictureCovered * static_cast<float>(points)) {
         char share[32];
-        std::snprintf(share, sizeof share, "%d%%", beyond * 100 / seen);
+        std::snprintf(share, sizeof share, "%d%%", beyond * 100 / points);
         return Fails(Rule::Covered, "part covered by " + mScreen.NameOf(topOf(beyondCount)) + " (drawn after it): " + share + " of it hidden");
     }
     return std::nullopt;
@@ -210,12 +210,9 @@ Judged Audit::NothingOpaque(const Part& part) {
 
 namespace {
 
-// An icon's slot: an image its template names for an icon ("Icon", "ItemIcon", "HeadIcon"...).
+// An icon's slot: an image its game declares one (by its templates' names for an icon).
 bool IconSlot(const Graphic* g) {
-    if (!dynamic_cast<const Image*>(g)) return false;
-    std::string name = g->gameObject()->name();
-    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return name.find("icon") != std::string::npos;
+    return dynamic_cast<const Image*>(g) && DrawAudit::DeclaredFor(g->gameObject(), DrawAudit::Declared::Kind::IconSlot);
 }
 
 std::string Hex(const Color& c) {

@@ -248,28 +248,6 @@ Judged Audit::EdgeCut(const Part& part, const std::vector<Rect>& pieces) const {
 
 namespace {
 
-// Texts and pictures a view turns, mirrors or squashes by its design, with what lies under them,
-// matched by the end of their path (or a parent's: their object's name and those of its parents),
-// each with why.
-struct DeclaredTurn {
-    const char* pathEnd;
-    const char* why;
-};
-constexpr DeclaredTurn kDeclaredTurns[] = {
-    // The dress-up's tag bubble on the far side of a row's first value is the near side's bubble
-    // mirrored to point the other way, its texts mirrored back by the same code.
-    {"tagposition_opposite/TipsBg", "the far side's tag bubble, mirrored to point the other way"},
-};
-
-const char* DeclaredTurnOf(const Transform* t) {
-    for (; t; t = t->parent()) {
-        const std::string path = AuditPath(t->gameObject());
-        for (const DeclaredTurn& d : kDeclaredTurns)
-            if (PathEndsWith(path, d.pathEnd)) return d.why;
-    }
-    return nullptr;
-}
-
 // The object whose scale flips a part, nearest first.
 const GameObject* FlippedBy(const Transform* t) {
     for (; t; t = t->parent())
@@ -288,13 +266,18 @@ Judged Audit::Distorted(const Part& part) const {
     const Vector2 ex{x.x - o.x, x.y - o.y}, ey{y.x - o.x, y.y - o.y};
     const float lx = std::hypot(ex.x, ex.y), ly = std::hypot(ey.x, ey.y);
     if (lx < 1e-6f || ly < 1e-6f) return std::nullopt;
-    if (DeclaredTurnOf(t)) return std::nullopt;
     const float det = ex.x * ey.y - ex.y * ey.x;
-    if (det < 0) {
+    // A picture its view mirrors by design (declared), or one laid on it, is judged as drawn the
+    // right way round; a text never is.
+    bool mirrored = false;
+    if (det < 0 && part.text == nullptr)
+        for (const Transform* s = t; s && !mirrored; s = s->parent())
+            mirrored = DrawAudit::DeclaredFor(s->gameObject(), DrawAudit::Declared::Kind::Mirrored) != nullptr;
+    if (det < 0 && !mirrored) {
         const GameObject* by = FlippedBy(t);
         return Fails(Rule::Distorted, "mirrored" + (by ? " by the negative scale of " + AuditPath(by) : std::string()));
     }
-    const float degrees = std::atan2(ex.y, ex.x) * 180.0f / 3.14159265f;
+    const float degrees = std::atan2(mirrored ? -ex.y : ex.y, mirrored ? -ex.x : ex.x) * 180.0f / 3.14159265f;
     if (std::fabs(degrees) > kTol.turnDegrees) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "turned by %.0f degrees", static_cast<double>(degrees));
@@ -308,6 +291,91 @@ Judged Audit::Distorted(const Part& part) const {
         return Fails(Rule::Distorted, buf);
     }
     return std::nullopt;
+}
+
+// ------------------------------------------------------------------ how the views stack
+
+std::optional<size_t> Audit::DimOf(int root) {
+    if (auto it = mDims.find(root); it != mDims.end()) return it->second;
+    std::optional<size_t>& dim = mDims[root];
+    // The first graphic of the view, in its order, that draws anything.
+    for (const Graphic* g : mRoots[static_cast<size_t>(root)]->GetComponentsInChildren<Graphic>()) {
+        size_t k = 0;
+        const Step* s = g->isActiveAndEnabled() ? mScreen.StepOf(g, &k) : nullptr;
+        if (!s || !s->painted || s->isText || s->triangles.empty() || ColourOf(*s).a <= kTol.seen) continue;
+        const Rect on = Intersect(mScreen.drawn(k).bounds.rect(), mScreen.screen());
+        const Rect& screen = mScreen.screen();
+        if (on.width >= kTol.backdropShare * screen.width && on.height >= kTol.backdropShare * screen.height &&
+            mScreen.AlphaOf(k, Middle(on)) < kTol.opaque)
+            dim = k;
+        break;
+    }
+    return dim;
+}
+
+bool Audit::PopUp(int root) {
+    // Over another view of the stack.
+    if (!Stacked(root) || static_cast<size_t>(root) + 1 >= mStacked) return false;
+    if (DimOf(root)) return true;
+    Bounds panel;
+    for (size_t k = 0; k < mScreen.steps().size(); ++k) {
+        const Step& s = mScreen.steps()[k];
+        if (mScreen.drawn(k).root != root || s.kind != Step::Kind::Graphic || !s.painted) continue;
+        const Rect on = Intersect(mScreen.drawn(k).bounds.rect(), mScreen.screen());
+        if (!Empty(on)) panel.Add(on);
+    }
+    if (!panel.valid()) return false;
+    const Rect r = panel.rect();
+    const Rect& screen = mScreen.screen();
+    return r.width < kTol.backdropShare * screen.width || r.height < kTol.backdropShare * screen.height;
+}
+
+namespace {
+
+// Whether two steps both draw at some point of where their boxes meet (a grid of 5 x 5 over it).
+bool DrawnOverEachOther(DrawnScreen& screen, size_t a, size_t b) {
+    const Rect both = Intersect(Intersect(screen.drawn(a).bounds.rect(), screen.drawn(b).bounds.rect()), screen.screen());
+    if (Empty(both)) return false;
+    for (int iy = 0; iy < 5; ++iy)
+        for (int ix = 0; ix < 5; ++ix) {
+            const Vector2 p{both.x + both.width * (static_cast<float>(ix) + 0.5f) / 5, both.y + both.height * (static_cast<float>(iy) + 0.5f) / 5};
+            if (screen.AlphaOf(a, p) > kTol.seen && screen.AlphaOf(b, p) > kTol.seen) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+// A pop-up's panel lies above its own dim; and no view opened over another is drawn beneath it:
+// nothing of the views under it is drawn after what it draws, where both draw.
+void Audit::CheckStacking(int root) {
+    const std::vector<Step>& steps = mScreen.steps();
+    std::vector<size_t> own;
+    for (size_t k = 0; k < steps.size(); ++k)
+        if (mScreen.drawn(k).root == root && steps[k].kind == Step::Kind::Graphic && steps[k].painted) own.push_back(k);
+    if (own.empty()) return;
+    if (const std::optional<size_t> dim = PopUp(root) ? DimOf(root) : std::nullopt) {
+        const Transform* dimObject = steps[*dim].graphic->transform();
+        for (size_t k : own) {
+            if (k >= *dim) break;
+            if (IsUnder(steps[k].graphic->transform(), dimObject) || !DrawnOverEachOther(mScreen, k, *dim)) continue;
+            Fault(steps[k].graphic->gameObject(), root, "panel",
+                  *Fails(Rule::Beneath, "drawn beneath its own view's dim " + AuditPath(steps[*dim].graphic->gameObject()) + ", which lies over it"));
+            return;
+        }
+    }
+    for (size_t k = own.front() + 1; k < steps.size(); ++k) {
+        const int under = mScreen.drawn(k).root;
+        if (under <= root || !Stacked(under) || steps[k].kind != Step::Kind::Graphic || !steps[k].painted) continue;
+        for (size_t v : own) {
+            if (v >= k) break;
+            if (!DrawnOverEachOther(mScreen, v, k)) continue;
+            Fault(steps[v].graphic->gameObject(), root, "view",
+                  *Fails(Rule::Beneath, "drawn beneath " + mScreen.NameOf(k) + ", of the view " + mRoots[static_cast<size_t>(under)]->name() +
+                                            " it was opened over"));
+            return;
+        }
+    }
 }
 
 }  // namespace engine::audit

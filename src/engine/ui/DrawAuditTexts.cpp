@@ -427,42 +427,13 @@ Judged Audit::LinesOver(const Part& part, const std::vector<Letter>& letters) co
     return std::nullopt;
 }
 
-namespace {
-
-// Colours a view is given that cannot stand out at the ratio every other text meets, matched by
-// the end of their text's path (its object's name and those of its parents), each with why:
-// their letters are held to DrawAudit::Tolerances::exceptedContrast instead.
-struct ContrastException {
-    const char* pathEnd;
-    uint32_t rgb;  // 0xRRGGBB
-    const char* why;
-};
-constexpr ContrastException kContrastExceptions[] = {
-    // The blog writes a player's name (and the tag "@name:" before a post or a reply) in its light
-    // blue inside a body in dark grey, on the white of its cells: the blue stands 2.6:1 on white,
-    // and no face sets off both the blue and the grey at 3:1.
-    {"/ContentText", 0x59A7E4, "the blog's names are its light blue inside a dark grey body, on white"},
-    {"/ReplyContent", 0x59A7E4, "the blog's names are its light blue inside a dark grey body, on white"},
-};
-
-bool Excepted(const std::string& path, const Color& c) {
-    const auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
-    for (const ContrastException& e : kContrastExceptions) {
-        if (!PathEndsWith(path, e.pathEnd)) continue;
-        const int r = static_cast<int>((e.rgb >> 16) & 0xFF), g = static_cast<int>((e.rgb >> 8) & 0xFF), b = static_cast<int>(e.rgb & 0xFF);
-        if (std::abs(byte(c.r) - r) <= 2 && std::abs(byte(c.g) - g) <= 2 && std::abs(byte(c.b) - b) <= 2) return true;
-    }
-    return false;
-}
-
-}  // namespace
-
 // Readable: its strokes stand out from what lies beside them, letter by letter: the pixels its own
 // glyphs paint (drawn again alone) against those within the ring round them that they do not (the
 // page under it, or its outline), taken along the strokes' edge, so that a letter is lost where
 // enough of its edge is lost on the picture under it.
 Judged Audit::TextContrast(const Part& part, const std::vector<Letter>& letters, bool& taken) {
     taken = false;
+    if (part.inactiveControl) return std::nullopt;
     Bounds all;
     for (const Letter& l : letters)
         if (!l.underView && l.points > 0) all.Add(l.glyph->bounds);
@@ -484,7 +455,6 @@ Judged Audit::TextContrast(const Part& part, const std::vector<Letter>& letters,
         else
             for (size_t i = 0; i < under.a.size(); ++i) under.a[i] = std::max(under.a[i], c.a[i]);
     }
-    const std::string path = AuditPath(part.graphic->gameObject());
     const Letter* worst = nullptr;
     float worstRatio = 0, worstWanted = 0;
     for (const Letter& l : letters) {
@@ -494,7 +464,9 @@ Judged Audit::TextContrast(const Part& part, const std::vector<Letter>& letters,
         const float ink = !l.laid && l.glyph->color.a >= kTol.opaque && part.step->grey <= 0 ? DrawAudit::RelativeLuminance(l.glyph->color) : -1;
         const float ratio = EdgeContrast(coverage, part.step->clips, l.glyph->bounds, kTol.textEdgeShare, under.valid() ? &under : nullptr, ink);
         if (ratio <= 0) continue;
-        const float wanted = Excepted(path, l.glyph->color) ? kTol.exceptedContrast : kTol.textContrast;
+        // A colour its view is given that cannot meet the ratio (declared, with why).
+        const bool held = DrawAudit::DeclaredFor(part.graphic->gameObject(), DrawAudit::Declared::Kind::HeldColour, Rule::TextContrast, &l.glyph->color);
+        const float wanted = held ? kTol.exceptedContrast : kTol.textContrast;
         // The letter that falls shortest of what it is held to.
         if (!worst || ratio / wanted < worstRatio / worstWanted) {
             worst = &l;
@@ -517,46 +489,15 @@ Judged Audit::TextContrast(const Part& part, const std::vector<Letter>& letters,
 
 namespace {
 
-// Texts a view's code writes that may be blank where the check looks, each with why. A text is
-// matched by the end of its path (its object's name and those of its parents).
-struct BlankExemption {
-    const char* pathEnd;
-    const char* why;
-};
-constexpr BlankExemption kBlankExemptions[] = {
-    // The shop writes an item's purchase limit ("3 a day") and writes it blank for an item sold
-    // without one: the cell's and the item page's limit line.
-    {"/LimitedTimesText", "a shop item sold without a purchase limit has no limit line"},
-    {"uimall_iteminfo/Content/LimitedText", "a shop item sold without a purchase limit has no limit line"},
-    {"uimall_multipleitem/Content/LimitedText", "a shop item sold without a purchase limit has no limit line"},
-    {"uimall_multipleitem2/Content/LimitedText", "a shop item sold without a purchase limit has no limit line"},
-    // An achievement category's badge counts the rewards waiting in it; with none waiting the
-    // count is written blank and its badge hidden.
-    {"AchievementTypeNode/TypeItem/ProgressText", "an achievement category with no reward waiting has no count"},
-    // A card's page names the dish the card cooks; a card without one has none to name.
-    {"uicard_info/OperationNode/TextDishName", "a card that cooks no dish has no dish name"},
-    // The serving screen's score counters write the player's bonus under the score, and write it
-    // blank when there is none.
-    {"uistage_serving/ScoreCardNode/ScoreCardAdd", "a card served without the player's bonus has no bonus line"},
-    {"uistage_serving/ScoreFoodNode/ScoreFoodAdd", "a dish served without the player's bonus has no bonus line"},
-    // A text thread's input field holds the player's next line only while it waits to be sent,
-    // and is written blank between the lines.
-    {"uiimessage_conversation/InputBar/Input/InputField/InputFieldText", "a thread's input field between the player's lines"},
-    // A month card's days left, written blank while the card is not running.
-    {"UICharge_Monthly/MonthlyCard_1/RemainDaysText", "a month card not running has no days left"},
-    {"UICharge_Monthly/MonthlyCard_2/RemainDaysText", "a month card not running has no days left"},
-};
-
 std::string BlankExempt(const Text& text) {
     // What a player types is theirs to write: an input field's text is blank until they do, and
     // its placeholder shows meanwhile.
     for (Transform* t = text.transform(); t; t = t->parent())
         for (InputField* field : t->gameObject()->GetComponents<InputField>())
             if (field->textComponent() == &text) return "an input field's text";
-    const std::string path = AuditPath(text.gameObject());
-    for (const BlankExemption& e : kBlankExemptions)
-        if (PathEndsWith(path, e.pathEnd)) return e.why;
-    return {};
+    // What its view's code writes blank by design (declared, with why).
+    const DrawAudit::Declared* d = DrawAudit::DeclaredFor(text.gameObject(), DrawAudit::Declared::Kind::Exempt, Rule::Blank);
+    return d ? d->why : std::string();
 }
 
 }  // namespace

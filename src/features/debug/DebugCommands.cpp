@@ -1138,6 +1138,7 @@ void DebugCommands::drawcheck(std::string name) {
     // Every view wanted on screen and built is checked at once, so that what one lies over in
     // another is known; the waiting overlay comes and goes by itself and is left out.
     std::vector<UILogicView*> views;
+    engine::DrawAudit::Views check;
     if (UIManager::HasInstance()) {
         std::vector<UILogicView*> all = UIManager::GetInstance()->GetViewList();
         for (auto it = all.rbegin(); it != all.rend(); ++it) {
@@ -1145,20 +1146,22 @@ void DebugCommands::drawcheck(std::string name) {
             if (!v || !v->CheckStatus(EViewStatus::REQUIRE_SHOW) || !v->uiDialog() || !v->CheckStatus(EViewStatus::DIALOG_INITED)) continue;
             if (!v->uiDialog()->gameObject() || v->dlgName() == UIManager::WAITING_VIEW) continue;
             views.push_back(v);
+            check.stacked.push_back(v->uiDialog()->gameObject());
         }
     }
     // The persistent layers (the bubble tips, the loading layer, the dock) stand over the views
-    // without being in the view manager's list: a tip over a view is a pop-up over it, and what a
-    // layer shows is read as any view's.
+    // apart, without being in the view manager's list: what a layer shows is read as any view's,
+    // and a tip, which goes by itself, is no pop-up that wants a way back.
     if (!views.empty())
         if (MainUI* main = UIManager::GetInstance()->GetMainUI())
             for (const char* layer : {MainUI::UILOADING_MAIN, MainUI::UI_BUBBLE_TIPS, MainUI::UI_DOCK}) {
                 UILogicView* v = main->GetLayer(layer);
                 const engine::GameObject* go = v && v->uiDialog() ? v->uiDialog()->gameObject() : nullptr;
-                if (go && go->activeInHierarchy()) views.push_back(v);
+                if (go && go->activeInHierarchy()) {
+                    views.push_back(v);
+                    check.apart.push_back(go);
+                }
             }
-    std::vector<const engine::GameObject*> roots;
-    for (UILogicView* v : views) roots.push_back(v->uiDialog()->gameObject());
     const bool named = !name.empty();
     const bool known = !named || std::any_of(views.begin(), views.end(), [&](UILogicView* v) { return v->dlgName() == name; });
     const std::string frame = " frame=" + std::to_string(engine::Time::frameCount());
@@ -1168,7 +1171,7 @@ void DebugCommands::drawcheck(std::string name) {
         std::fflush(stdout);
         return;
     }
-    const engine::DrawAudit::Report report = engine::DrawAudit::Check(roots);
+    const engine::DrawAudit::Report report = engine::DrawAudit::Check(check);
     auto counts = [](const engine::DrawAudit::Report& r, size_t faults) {
         return " texts=" + std::to_string(r.texts) + " pictures=" + std::to_string(r.pictures) + " controls=" +
                std::to_string(r.controls) + " scrolled-out=" + std::to_string(r.scrolledOut) + " under-views=" +
@@ -1219,11 +1222,16 @@ namespace {
 
 // The faults uiplant plants, each what a player would meet: the first four in the middle of the
 // view, the others one at a time on a cream page of their own low on the view; "language" is a
-// label looked up under a text key the package lacks. Each fails one rule of the draw check.
+// label looked up under a text key the package lacks, and the kinds of kPlantViewKinds change the
+// top view itself. Each fails one rule of the draw check.
 const char* const kPlantKinds[] = {"alpha",   "mask",     "covered",  "offscreen", "overtext", "lastletter", "sliver",    "spill",
                                    "strip",   "reach",    "ghost",    "blank",     "zero",     "clear",      "slider",    "switch",
                                    "under",   "tiny",     "mirrored", "turned",    "squashed", "lines",      "hairline",  "overlap",
-                                   "unseen",  "tabs",     "emptyicon", "faded",    "edge",     "unlabelled", "dim",       "language"};
+                                   "unseen",  "tabs",     "emptyicon", "faded",    "edge",     "unlabelled", "dim",       "language",
+                                   "clearcover", "tinypress", "looks", "stuck", "noway", "sunk"};
+// Of them, those that change the top view (a pop-up): its only way on shown disabled, its ways
+// back taken away, its panel put on a canvas beneath its dim.
+const char* const kPlantViewKinds[] = {"stuck", "noway", "sunk"};
 
 engine::Text* PlantLabel(engine::GameObject* parent, const std::string& name, engine::Vector2 at, const std::string& words,
                          engine::Vector2 size = {400, 60}) {
@@ -1242,15 +1250,38 @@ std::shared_ptr<engine::Sprite> PlantPicture(float alpha) {
     return engine::Sprite::Create(texture, {0, 0, 16, 16}, {0.5f, 0.5f});
 }
 
-// A switch: a walnut body with a cream knob, its check graphic, shown while it is on.
+// A switch: a walnut body with a cream knob, its check graphic, shown while it is on; as high as a
+// finger's least press area.
 engine::Toggle* PlantSwitch(engine::GameObject* parent, const std::string& name, engine::Vector2 at, engine::Color body, engine::Color knob) {
-    engine::Image* image = PlantImage(parent, name, at, {140, 70}, body);
+    engine::Image* image = PlantImage(parent, name, at, {140, 76}, body);
     auto* toggle = image->gameObject()->AddComponent<engine::Toggle>();
     toggle->SetTargetGraphic(image);
     toggle->SetToggleTransition(engine::Toggle::ToggleTransition::None);
     toggle->SetGraphic(PlantImage(image->gameObject(), "Knob", {35, 0}, {56, 56}, knob));
     toggle->SetIsOn(true);
     return toggle;
+}
+
+// The kinds that change the top view: "stuck" shows each of its buttons disabled (taupe) and
+// takes their presses away, "noway" hides what takes the player back from it, "sunk" puts its
+// panel (the child it draws after its first) on a canvas sorted beneath every view.
+void PlantInView(engine::GameObject* root, const std::string& kind) {
+    if (kind == "stuck") {
+        for (engine::Button* button : root->GetComponentsInChildren<engine::Button>()) {
+            engine::ColorBlock colours = button->colors();
+            colours.disabledColor = engine::Color{0xD9 / 255.0f, 0xD0 / 255.0f, 0xC6 / 255.0f, 1};
+            button->SetColors(colours);
+            button->SetInteractable(false);
+        }
+    } else if (kind == "noway") {
+        for (const engine::GameObject* go : engine::DrawAudit::WaysBack(root)) const_cast<engine::GameObject*>(go)->SetActive(false);
+    } else if (kind == "sunk") {
+        const std::vector<engine::Transform*>& children = root->transform()->children();
+        if (children.size() < 2) return;
+        auto* canvas = children[1]->gameObject()->AddComponent<engine::Canvas>();
+        canvas->SetOverrideSorting(true);
+        canvas->SetSortingOrder(-100);
+    }
 }
 
 }  // namespace
@@ -1297,6 +1328,12 @@ void DebugCommands::uiplant(std::string kind) {
         std::fflush(stdout);
         return;
     }
+    if (std::find(std::begin(kPlantViewKinds), std::end(kPlantViewKinds), kind) != std::end(kPlantViewKinds)) {
+        PlantInView(root, kind);
+        std::printf("uiplant: %s planted in %s\n", kind.c_str(), top->dlgName().c_str());
+        std::fflush(stdout);
+        return;
+    }
     // One plant of the later kinds at a time, on its page: the one before goes.
     const bool paged = std::find(std::begin(kPlantKinds), std::begin(kPlantKinds) + 4, kind) == std::begin(kPlantKinds) + 4;
     if (paged)
@@ -1314,7 +1351,8 @@ void DebugCommands::uiplant(std::string kind) {
             canvas->SetOverrideSorting(true);
             canvas->SetSortingOrder(30000);
         }
-        PlantImage(plant, "PlantedPage", {0, 0}, {1000, 300}, page);
+        // The page takes no press: what lies under it in the view is not its to answer.
+        PlantImage(plant, "PlantedPage", {0, 0}, {1000, 300}, page)->SetRaycastTarget(false);
     }
     if (kind == "alpha") {
         plant->AddComponent<engine::CanvasGroup>()->SetAlpha(0);
@@ -1414,10 +1452,10 @@ void DebugCommands::uiplant(std::string kind) {
         slider->SetHandleRect(PlantImage(bar->gameObject(), "Handle", {0, 0}, {40, 40}, engine::Color{0.35f, 0.25f, 0.2f, 1})->rectTransform());
         slider->SetValue(0.6f);
     } else if (kind == "overlap") {
-        // Two switches, the second moved half onto the first.
+        // Two switches, the second moved onto two sevenths of the first (short of its middle).
         const engine::Color walnut{0.35f, 0.25f, 0.2f, 1}, cream{1, 0.98f, 0.94f, 1};
-        PlantSwitch(plant, "PlantedSwitchA", {-35, 0}, walnut, cream);
-        PlantSwitch(plant, "PlantedSwitchB", {35, 0}, walnut, cream);
+        PlantSwitch(plant, "PlantedSwitchA", {-50, 0}, walnut, cream);
+        PlantSwitch(plant, "PlantedSwitchB", {50, 0}, walnut, cream);
     } else if (kind == "unseen") {
         // A switch tinted the page's colour, its knob too.
         PlantSwitch(plant, "PlantedSwitch", {0, 0}, page, engine::Color{page.r, page.g, page.b - 0.02f, 1});
@@ -1456,6 +1494,36 @@ void DebugCommands::uiplant(std::string kind) {
     } else if (kind == "dim") {
         // A grey label at 2.5:1 on its page.
         PlantLabel(plant, "PlantedText", {0, 0}, words)->SetColor(engine::Color{0.59f, 0.59f, 0.59f, 1});
+    } else if (kind == "clearcover") {
+        // A switch under a picture over the whole page at alpha 3/255 that takes presses.
+        const engine::Color walnut{0.35f, 0.25f, 0.2f, 1}, cream{1, 0.98f, 0.94f, 1};
+        PlantSwitch(plant, "PlantedSwitch", {0, 0}, walnut, cream);
+        PlantImage(plant, "PlantedClear", {0, 0}, {1000, 300}, engine::Color{1, 1, 1, 3.0f / 255});
+    } else if (kind == "tinypress") {
+        // A "+" button whose face's press area is padded in to an 8 x 8 spot, its label taking no press.
+        engine::Image* face = PlantImage(plant, "PlantedPlus", {0, 0}, {90, 90}, engine::Color{0.35f, 0.25f, 0.2f, 1});
+        face->SetRaycastPadding({41, 41, 41, 41});
+        face->gameObject()->AddComponent<engine::Button>()->SetTargetGraphic(face);
+        engine::Text* label = PlantLabel(face->gameObject(), "Text", {0, 0}, "+", {90, 90});
+        label->SetColor(engine::Color{1, 1, 1, 1});
+        label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        label->SetRaycastTarget(false);
+    } else if (kind == "looks") {
+        // Two "Use" buttons, the second not interactable with its face as its disabled colour.
+        for (const char* name : {"PlantedOther", "PlantedUse"}) {
+            const bool use = std::string(name) == "PlantedUse";
+            engine::Image* face = PlantImage(plant, name, {use ? 150.0f : -150.0f, 0}, {240, 90}, engine::Color{0.35f, 0.25f, 0.2f, 1});
+            auto* button = face->gameObject()->AddComponent<engine::Button>();
+            button->SetTargetGraphic(face);
+            engine::Text* label = PlantLabel(face->gameObject(), "Text", {0, 0}, "Use", {240, 90});
+            label->SetColor(engine::Color{1, 1, 1, 1});
+            label->SetAlignment(engine::TextAnchor::MiddleCenter);
+            if (!use) continue;
+            engine::ColorBlock colours = button->colors();
+            colours.disabledColor = engine::Color{1, 1, 1, 1};
+            button->SetColors(colours);
+            button->SetInteractable(false);
+        }
     }
     PlantDrawCheckFault(kind, plant);
     std::printf("uiplant: %s planted in %s\n", kind.c_str(), top->dlgName().c_str());

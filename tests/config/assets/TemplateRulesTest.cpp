@@ -284,7 +284,7 @@ bool RulesIsColourField(const std::string& key) {
 constexpr int kLeastText = 27, kMostText = 48;  // a text's size, in design pixels
 constexpr int kEngineTextSize = 14;              // what a text that sets no size draws at
 constexpr int kEngineLeastFit = 10;              // what a text that fits itself shrinks to, unless it says
-constexpr int kLeastButton = 60;                 // a button's height
+constexpr int kLeastButton = 72;                 // a button's height: the draw check's least press area (24 dp)
 constexpr int kDimmest = 0x66, kDarkest = 0xE6;  // a backdrop's alpha
 constexpr double kDesignWidth = 1080, kDesignHeight = 1920;
 
@@ -455,7 +455,7 @@ private:
                                    "under the least " + std::to_string(least));
     }
 
-    // A button is at least 60 high where touches take it: its rectangle, less its picture's padding
+    // A button is at least 72 high where touches take it: its rectangle, less its picture's padding
     // (a negative padding reaches beyond a thin picture).
     void ButtonHeight(const RulesJson& node, const std::string& path, double height) {
         if (!Component(node, {"Button"})) return;
@@ -878,7 +878,7 @@ TEST(TemplateRules, APlantedBreachOfEachLayoutRuleFailsItAndANearOnePasses) {
          {{title, "Text", "resizeTextForBestFit", true}, {title, "Text", "resizeTextMaxSize", 36}},
          "fits itself down to 10, the engine's least, under the least 27", nullptr},
         {"a letter as large as a mark", {{minusLabel, "Text", "text", "A"}, {minusLabel, "Text", "fontSize", 60}}, "font size 60", nullptr},
-        {"the main button 50 high", {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}}, "a button 50 high where touches take it, under the least 60",
+        {"the main button 50 high", {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}}, "a button 50 high where touches take it, under the least 72",
          "UIBuyItemConfirm/Panel/Button Button"},
         {"the backdrop as the wallpaper", {{backdrop, "Image", "sprite", 19400}, {backdrop, "Image", "color", "#FFFFFF"}},
          "it is a picture (sprite 19400), not a shade", nullptr},
@@ -893,15 +893,15 @@ TEST(TemplateRules, APlantedBreachOfEachLayoutRuleFailsItAndANearOnePasses) {
         {"no backdrop", {{backdrop, "", "", removed}}, "a pop-up starts with its window, without the dim backdrop", "UIBuyItemConfirm/Panel Image"},
         {"a star left white", {{minus, "Image", "sprite", 19422}}, "a star in #FFFFFF (white), where the page tints it fog or honey", nullptr},
         // Near ones: a mark of one sign as large as the picture it stands for; a text that shrinks
-        // to fit no smaller than 27; a thin button whose touches reach 60; the card views' backdrop; a backdrop larger than any screen instead
-        // of stretched; an earned star; a screen's wallpaper where a Back button beside the window
-        // makes the view a screen.
+        // to fit no smaller than 27; a thin button whose touches reach 72; the card views' backdrop;
+        // a backdrop larger than any screen instead of stretched; an earned star; a screen's
+        // wallpaper where a Back button beside the window makes the view a screen.
         {"a sign as large as a mark", {{minusLabel, "Text", "fontSize", 60}}, "", nullptr},
         {"a text that fits itself from 36 down to 27",
          {{title, "Text", "resizeTextForBestFit", true}, {title, "Text", "resizeTextMaxSize", 36}, {title, "Text", "resizeTextMinSize", 27}},
          "", nullptr},
-        {"a thin button whose touches reach 60",
-         {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}, {main, "Image", "raycastPadding", RulesJson::array({0, -5, 0, -5})}}, "",
+        {"a thin button whose touches reach 72",
+         {{main, "rect", "sizeDelta", RulesJson::array({160, 50})}, {main, "Image", "raycastPadding", RulesJson::array({0, -11, 0, -11})}}, "",
          nullptr},
         {"the card views' backdrop", {{backdrop, "Image", "color", "#1A1426B8"}}, "", nullptr},
         {"a backdrop larger than any screen",
