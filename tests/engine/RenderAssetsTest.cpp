@@ -66,11 +66,11 @@ TEST_F(RenderAssets, BlitsAreLoggedWithMaterialPassAndSizes) {
     auto source = Texture2D::Create(512, 256);
     auto rt = RenderTexture::GetTemporary(256, 128);
     material->SetVector("_Parameter", {1.5f, -1.5f, 0, 0});
-    Graphics::Blit(source, rt, material, 1);
+    engine::Graphics::Blit(source, rt, material, 1);
     material->SetVector("_Parameter", {2.5f, -2.5f, 0, 0});
-    Graphics::Blit(rt, nullptr);
-    ASSERT_EQ(Graphics::log().size(), 2u);
-    const GraphicsCommand& first = Graphics::log()[0];
+    engine::Graphics::Blit(rt, nullptr);
+    ASSERT_EQ(engine::Graphics::log().size(), 2u);
+    const GraphicsCommand& first = engine::Graphics::log()[0];
     EXPECT_EQ(first.source, source.get());
     EXPECT_EQ(first.dest, rt.get());
     EXPECT_EQ(first.destWidth, 256);
@@ -78,7 +78,7 @@ TEST_F(RenderAssets, BlitsAreLoggedWithMaterialPassAndSizes) {
     EXPECT_EQ(first.shaderName, "Test/Blur");
     // The material's values as they were at the blit.
     EXPECT_EQ(first.materialState->GetVector("_Parameter").x, 1.5f);
-    EXPECT_EQ(Graphics::log()[1].material, nullptr);
+    EXPECT_EQ(engine::Graphics::log()[1].material, nullptr);
     EXPECT_EQ(RenderTexture::active(), nullptr);  // the last blit went to the screen
     RenderTexture::ReleaseTemporary(rt);
 }
@@ -189,8 +189,8 @@ TEST_F(RenderAssets, TexturePixelsKeepTheirFormatsPrecision) {
     auto rt = RenderTexture::GetTemporary(2, 2);
     RenderTexture::SetActive(rt);
     t->ReadPixels({0, 0, 2, 2}, 0, 0);
-    EXPECT_EQ(Graphics::log().back().kind, GraphicsCommand::Kind::ReadPixels);
-    EXPECT_EQ(Graphics::log().back().source, rt.get());
+    EXPECT_EQ(engine::Graphics::log().back().kind, GraphicsCommand::Kind::ReadPixels);
+    EXPECT_EQ(engine::Graphics::log().back().source, rt.get());
     RenderTexture::ReleaseTemporary(rt);
 }
 
