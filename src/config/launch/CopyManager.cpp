@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "config/assets/SafeWWW.h"
+#include "config/launch/DataFileCheck.h"
 #include "config/launch/EncodeTools.h"
 #include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
@@ -227,6 +228,8 @@ bool CopyManager::_CopyItem(const CopyIndexFileInfo& idxInfo, const std::shared_
             Log::LogError("=== CopyManager:_CopyItem error, dst file md5 not match:  [" + *dst + "]");
             return false;
         }
+        // Hashed now: the launch's check of the next start need not read it again.
+        DataFileCheck::NoteWrittenFile(*dst, item->mFileMD5);
         std::string record =
             FileUtility::GetPersistentAssetsPath(idxInfo.mLocalRelativeDir + "/" + idxInfo.mTempIndexFile);
         FileUtility::CreateDirectory(FileUtility::GetDir(record));
@@ -256,6 +259,7 @@ bool CopyManager::SaveRecordFile(const CopyProcessInfo& procInfo, const CopyInde
 
 void CopyManager::_DoFinish(bool isSuccess, const std::string& errorTips) {
     HOTFIX_VOID(CopyManager, _DoFinish, 0, isSuccess, errorTips);
+    DataFileCheck::SaveStamps();
     int generation = mGeneration;
     CopyFileCallBack callback = mCopyFinishCallBack;
     Global::SafelyInvoke(callback, isSuccess, errorTips);

@@ -5,6 +5,7 @@
 
 #include "config/assets/SafeWWW.h"
 #include "config/launch/ConfigManager.h"
+#include "config/launch/DataFileCheck.h"
 #include "config/launch/EncodeTools.h"
 #include "config/launch/FileUtility.h"
 #include "core/GameCore.h"
@@ -261,6 +262,8 @@ bool DownloadManager::StoreItem(ProcessInfo& procInfo, const IndexFileInfo& idxI
             procInfo.AddError(item, "-10031", remotePath);
             return false;
         }
+        // Hashed as it came: the launch's check of the next start need not read it again.
+        DataFileCheck::NoteWrittenFile(*dst, item->mFileMD5);
         std::string record =
             FileUtility::GetPersistentAssetsPath(idxInfo.mLocalRelativePath + "/" + idxInfo.mTempIndexFile);
         FileUtility::CreateDirectory(FileUtility::GetDir(record));
@@ -306,6 +309,7 @@ bool DownloadManager::SaveRecordFile(const ProcessInfo& procInfo, const IndexFil
 
 void DownloadManager::_DoFinish(EDownloadResultCode rltCode, const std::string& externMsg) {
     HOTFIX_VOID(DownloadManager, _DoFinish, 0, rltCode, externMsg);
+    DataFileCheck::SaveStamps();
     int generation = mGeneration;
     DownloadResultCallback callback = mFinishCallback;
     Global::SafelyInvoke(callback, rltCode, externMsg);

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "config/assets/SafeWWW.h"
+#include "config/launch/DataFileCheck.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
@@ -55,6 +56,17 @@ std::string Printable(const std::string& s) {
         } else {
             out += static_cast<char>(c);
         }
+    }
+    return out;
+}
+
+// A path relative to the writable folder as the lookups of the preferred copy key it.
+std::string NormalRelative(const std::string& relativePath) {
+    std::string p = Slashes(relativePath);
+    std::string out;
+    for (char c : p) {
+        if (c == '/' && (out.empty() || out.back() == '/')) continue;
+        out += c;
     }
     return out;
 }
@@ -101,7 +113,7 @@ bool IsBelow(const fs::path& root, const fs::path& path) {
 bool WriteSynced(const std::string& file, const std::string& bytes, std::string& error) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = "cannot open " + file + ": " + std::strerror(errno);
+        error = "cannot create " + file + ": " + std::strerror(errno);
         return false;
     }
     size_t done = 0;
@@ -250,7 +262,9 @@ std::string FileUtility::GetAssetsPath(const std::string& relativePath) {
     HOTFIX_STATIC_FN(FileUtility, GetAssetsPath, 0, relativePath);
     std::string p = GetPersistentAssetsPath(relativePath);
     std::error_code ec;
-    bool exists = !p.empty() && p.back() == '/' ? fs::is_directory(p, ec) : fs::is_regular_file(p, ec);
+    const bool folder = !p.empty() && p.back() == '/';
+    bool exists = folder ? fs::is_directory(p, ec) : fs::is_regular_file(p, ec);
+    if (exists && !folder && !WritableCopyReadable(NormalRelative(relativePath))) exists = false;
     if (exists) return p;
     return GetStreamingAssetsPath(relativePath);
 }
@@ -259,8 +273,37 @@ std::string FileUtility::GetAssetBundlePath(const std::string& relativePath) {
     HOTFIX_STATIC_FN(FileUtility, GetAssetBundlePath, 0, relativePath);
     std::string writable = Slashes(GetPersistentAssetsPath() + "AssetBundles/" + relativePath);
     std::error_code ec;
-    if (fs::is_regular_file(writable, ec)) return writable;
+    if (fs::is_regular_file(writable, ec) && WritableCopyReadable(NormalRelative("AssetBundles/" + relativePath)))
+        return writable;
     return Slashes(GetStreamingAssetsPath() + "AssetBundles/" + relativePath);
+}
+
+void FileUtility::PassOverWritableCopy(const std::string& relativePath) {
+    HOTFIX_STATIC_VOID(FileUtility, PassOverWritableCopy, 0, relativePath);
+    sPassedOver.insert(NormalRelative(relativePath));
+}
+
+bool FileUtility::IsWritableCopyPassedOver(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, IsWritableCopyPassedOver, 0, relativePath);
+    return sPassedOver.count(NormalRelative(relativePath)) != 0;
+}
+
+void FileUtility::ClearPassedOverCopies() {
+    HOTFIX_STATIC_VOID(FileUtility, ClearPassedOverCopies, 0);
+    sPassedOver.clear();
+}
+
+bool FileUtility::WritableCopyReadable(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, WritableCopyReadable, 0, relativePath);
+    if (sPassedOver.count(relativePath)) return false;
+    // Its folder is the first one of the path, as the launch's check of the index files has it.
+    const size_t slash = relativePath.find('/');
+    const std::string root = GetPersistentAssetsPath() + (slash == std::string::npos ? "" : relativePath.substr(0, slash));
+    const std::string rest = slash == std::string::npos ? relativePath : relativePath.substr(slash + 1);
+    if (GetPathInRootFault(root, rest).empty()) return true;
+    Log::LogError("@ FileUtility:GetAssetsPath error, [" + Printable(relativePath) +
+                  "] of the writable folder leads out of its folder: the packaged copy is read!");
+    return false;
 }
 
 std::string FileUtility::GetLuaScriptPath(const std::string& relativePath) {
@@ -474,9 +517,13 @@ bool FileUtility::StepRoutine(LoadRoutine* routine) {
             error = decoded.Ok() ? "no record of type " + std::to_string(routine->type) : decoded.error.Message();
     }
     request->Dispose();
-    if (!result)
+    if (!result) {
         Log::LogError("@ FileUtility:LoadProtocolBufferCoroutine error, failed to load: [" + routine->pathName +
                       "] \n error: [" + error + "]");
+        // The launch's check of the next start reads it again, whatever its stamp says.
+        DataFileCheck::ForgetFile(routine->pathName);
+        DataFileCheck::SaveStamps();
+    }
     Global::SafelyInvoke(routine->objectCallback, routine->pathName, std::move(result));
     return true;
 }
@@ -516,7 +563,9 @@ bool FileUtility::SafelyWriteFile(const std::string& path, const std::string& wr
     std::string error;
     try {
         if (!folder.empty()) CreateDirectory(folder);
-        fs::remove(temp);
+        // An old temporary file goes first. One that cannot go (a folder that cannot be written)
+        // is said by the write that follows, which fails as well.
+        ::unlink(temp.c_str());
         // rename() replaces the target in one step; the syncs make sure that what it points at
         // after a crash is whole, and that the rename itself is not lost.
         if (WriteSynced(temp, writeStr, error) && ::rename(temp.c_str(), target.c_str()) == 0) {
@@ -527,9 +576,8 @@ bool FileUtility::SafelyWriteFile(const std::string& path, const std::string& wr
     } catch (const std::exception& e) {
         error = e.what();
     }
-    std::error_code ec;
-    fs::remove(temp, ec);
-    Log::LogError("Failed to write file " + error);
+    ::unlink(temp.c_str());
+    Log::LogError("Failed to write file " + target + ": " + error);
     return false;
 }
 
@@ -580,12 +628,42 @@ bool FileUtility::IsSafeRelativePath(const std::string& relativePath) {
 std::optional<std::string> FileUtility::GetPathInRoot(const std::string& root, const std::string& relativePath) {
     HOTFIX_STATIC_FN(FileUtility, GetPathInRoot, 0, root, relativePath);
     if (!IsSafeRelativePath(relativePath)) return std::nullopt;
-    std::string joined = RemoveRedundantSlash(Slashes(root) + "/" + relativePath);
-    if (root.empty() || !IsBelow(fs::path(root), fs::path(joined))) {
+    if (!GetPathInRootFault(root, relativePath).empty()) {
         Log::LogError("@ FileUtility:GetPathInRoot error, [" + Printable(relativePath) + "] leads out of [" + root + "]!");
         return std::nullopt;
     }
-    return joined;
+    return RemoveRedundantSlash(Slashes(root) + "/" + relativePath);
+}
+
+std::string FileUtility::GetPathInRootFault(const std::string& root, const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, GetPathInRootFault, 0, root, relativePath);
+    std::string fault = RelativePathFault(relativePath);
+    if (!fault.empty()) return fault;
+    std::string joined = RemoveRedundantSlash(Slashes(root) + "/" + relativePath);
+    if (root.empty() || !IsBelow(fs::path(root), fs::path(joined))) return "leads out";
+    return {};
+}
+
+bool FileUtility::CanWriteIn(const std::string& folder, std::string& error) {
+    HOTFIX_STATIC_FN(FileUtility, CanWriteIn, 0, folder, HOTFIX_OUT(error));
+    error.clear();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec && !fs::is_directory(folder)) {
+        error = "cannot create the folder " + folder + ": " + ec.message();
+        return false;
+    }
+    const std::string probe =
+        RemoveRedundantSlash(Slashes(folder) + "/.write_check_" + std::to_string(static_cast<long>(::getpid())));
+    if (!WriteSynced(probe, "1", error)) {
+        fs::remove(probe, ec);
+        return false;
+    }
+    if (::unlink(probe.c_str()) != 0) {
+        error = "cannot remove " + probe + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 void FileUtility::DeleteFile(const std::string& path) {
