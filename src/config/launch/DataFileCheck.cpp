@@ -333,6 +333,7 @@ int32_t DataFileCheck::CheckAll() {
     CheckState& state = TheState();
     state.unmended.clear();
     state.notWritable.reset();
+    FileUtility::ClearPassedOverCopies();
     // Where the writable folder is the packaged one (an editor's), there is nothing to put back.
     std::error_code ec;
     if (fs::equivalent(FileUtility::GetPersistentAssetsPath(), FileUtility::GetStreamingAssetsPath(), ec)) return 0;
