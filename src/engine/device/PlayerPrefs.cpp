@@ -226,22 +226,34 @@ void LoadLocked(PrefsState& p) {
 }
 
 // Another process's saves wait while this one holds the lock: a lock file beside the
-// preferences, locked with a record lock (held by this process only, released when the file is
-// closed). -1 when there is no lock to take; the save goes on without it.
-int LockFor(const std::string& path) {
-    const std::string lock = path + ".lock";
-    int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return -1;
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    while (::fcntl(fd, F_SETLKW, &whole) != 0) {
-        if (errno == EINTR) continue;
-        ::close(fd);
-        return -1;
+// preferences, locked with a record lock (held by this process only, not by a child it forks,
+// and released when the file is closed). Without a lock file to take (a folder that cannot be
+// written) the save goes on unlocked, and fails there as it would.
+class SaveLock {
+public:
+    explicit SaveLock(const std::string& path) {
+        const std::string lock = path + ".lock";
+        mFd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (mFd < 0) return;
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        while (::fcntl(mFd, F_SETLKW, &whole) != 0) {
+            if (errno == EINTR) continue;
+            ::close(mFd);
+            mFd = -1;
+            return;
+        }
     }
-    return fd;
-}
+    ~SaveLock() {
+        if (mFd >= 0) ::close(mFd);
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+private:
+    int mFd = -1;
+};
 
 void Warn(PrefsState& p, const std::string& key, const std::string& what) {
     if (p.warned.insert(key).second)
@@ -334,7 +346,7 @@ bool PlayerPrefs::Save() {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     // Another client on the same folder may have saved since this one read the file: its entries
     // stay, with this one's changes laid over them, so that neither loses the other's.
-    const int lock = LockFor(path);
+    SaveLock lock(path);
     std::map<std::string, Stored> merged;
     std::string why;
     if (!p.clearedAll && !(FileThere(path) && ReadFile(path, p.maxDepth, false, merged, why))) merged = p.values;
@@ -367,7 +379,6 @@ bool PlayerPrefs::Save() {
     const auto fail = [&](const std::string& what) {
         Debug::LogError("PlayerPrefs: " + what);
         std::remove(tmp.c_str());
-        if (lock >= 0) ::close(lock);
         return false;
     };
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -391,7 +402,6 @@ bool PlayerPrefs::Save() {
     if (p.beforeReplace) p.beforeReplace();
     if (std::rename(tmp.c_str(), path.c_str()) != 0)
         return fail("cannot replace " + path + " with " + tmp + ": " + std::strerror(errno));
-    if (lock >= 0) ::close(lock);
     p.values = std::move(merged);
     p.changed.clear();
     p.clearedAll = false;
