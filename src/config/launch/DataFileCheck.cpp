@@ -408,7 +408,7 @@ int32_t DataFileCheck::CheckIndexFile(const std::string& localRelativeDir, const
         const std::string file = writableRoot + "/" + path;
         std::error_code ec;
 
-        if (!fs::exists(fs::symlink_status(file, ec)) && !LinkLeadingOut(writableRoot, path)) {
+        if (!fs::exists(fs::symlink_status(file, ec))) {
             // Missing: the packaged copy is read, and is held against the package's line.
             if (!packagedLine) continue;
             std::string why;

@@ -1,6 +1,7 @@
 #include "config/launch/FileUtility.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -639,8 +640,23 @@ std::string FileUtility::GetPathInRootFault(const std::string& root, const std::
     HOTFIX_STATIC_FN(FileUtility, GetPathInRootFault, 0, root, relativePath);
     std::string fault = RelativePathFault(relativePath);
     if (!fault.empty()) return fault;
+    if (root.empty()) return "leads out";
     std::string joined = RemoveRedundantSlash(Slashes(root) + "/" + relativePath);
-    if (root.empty() || !IsBelow(fs::path(root), fs::path(joined))) return "leads out";
+    // A safe path none of whose parts is a link stays below the root: only a link needs the
+    // paths resolved (the launch holds every data file so).
+    std::string part = RemoveRedundantSlash(Slashes(root) + "/");
+    bool linked = false;
+    for (size_t start = 0; start <= relativePath.size() && !linked;) {
+        const size_t slash = relativePath.find('/', start);
+        part += relativePath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        struct stat st {};
+        if (::lstat(part.c_str(), &st) != 0) break;  // the rest does not exist: nothing to follow
+        linked = S_ISLNK(st.st_mode);
+        if (slash == std::string::npos) break;
+        part += '/';
+        start = slash + 1;
+    }
+    if (linked && !IsBelow(fs::path(root), fs::path(joined))) return "leads out";
     return {};
 }
 
@@ -655,8 +671,17 @@ bool FileUtility::CanWriteIn(const std::string& folder, std::string& error) {
     }
     const std::string probe =
         RemoveRedundantSlash(Slashes(folder) + "/.write_check_" + std::to_string(static_cast<long>(::getpid())));
-    if (!WriteSynced(probe, "1", error)) {
-        fs::remove(probe, ec);
+    // Made, written and removed, unsynced: a folder that takes no file says so at once.
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot create " + probe + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = ::write(fd, "1", 1) == 1;
+    if (!written) error = "cannot write " + probe + ": " + std::strerror(errno);
+    if (::close(fd) != 0 && written) error = "cannot close " + probe + ": " + std::strerror(errno);
+    if (!error.empty()) {
+        ::unlink(probe.c_str());
         return false;
     }
     if (::unlink(probe.c_str()) != 0) {
