@@ -17,12 +17,14 @@ constexpr uint32_t kRawShare = 16;
 constexpr size_t kPoolPerType = 8;
 constexpr size_t kPoolTypes = 512;
 
+// Only the shortest form is read as a varint: a block read as fields is then written back as
+// it was (a block of other bytes that would read so is left a block).
 bool ReadVarint(std::span<const uint8_t> data, size_t& pos, uint64_t& out) {
     out = 0;
     for (int shift = 0; shift < 64 && pos < data.size(); shift += 7) {
         const uint8_t b = data[pos++];
         out |= static_cast<uint64_t>(b & 0x7F) << shift;
-        if ((b & 0x80) == 0) return true;
+        if ((b & 0x80) == 0) return shift == 0 || b != 0;
     }
     return false;
 }
