@@ -115,19 +115,6 @@ bool IsDecimal(std::string_view s, bool allowSign = false) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The fields of a line split at every single blank or tab, as the index lines are.
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    size_t start = 0;
-    while (true) {
-        size_t sep = line.find_first_of(" \t", start);
-        fields.push_back(line.substr(start, sep == std::string_view::npos ? std::string_view::npos : sep - start));
-        if (sep == std::string_view::npos) break;
-        start = sep + 1;
-    }
-    return fields;
-}
-
 std::string StampsFile() { return FileUtility::GetPersistentAssetsPath(DataFileCheck::STAMPS_FILE); }
 
 // Reads the stamps of the current writable folder, once; a line that does not read is passed
@@ -150,7 +137,7 @@ Stamps& LoadedStamps() {
         std::string_view line = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         at = end == std::string_view::npos ? text.size() : end + 1;
         line = strings::TrimView(line, " \t\r\n");
-        std::vector<std::string_view> f = Fields(line);
+        std::vector<std::string_view> f = SplitIndexLine(line);
         if (f.size() != 6 || (f[0] != "w" && f[0] != "p") || f[1].empty() || !IsDecimal(f[2]) || !IsDecimal(f[3], true) ||
             !IsDecimal(f[4], true) || !IsMD5Text(f[5]))
             continue;
@@ -187,7 +174,7 @@ CheckState& TheState() {
 // MD5 text, a CRC and a size in decimal. Otherwise its first field (the path it names, if any)
 // goes to `name`.
 bool WholeLine(std::string_view line, std::string& name) {
-    std::vector<std::string_view> f = Fields(line);
+    std::vector<std::string_view> f = SplitIndexLine(line);
     if (f.size() >= 5 && !f[0].empty() && IsMD5Text(f[2]) && IsDecimal(f[4])) return true;
     name = std::string(f[0]);
     return false;
