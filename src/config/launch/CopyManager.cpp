@@ -1,5 +1,7 @@
 #include "config/launch/CopyManager.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -234,11 +236,11 @@ bool CopyManager::_CopyItem(const CopyIndexFileInfo& idxInfo, const std::shared_
             FileUtility::GetPersistentAssetsPath(idxInfo.mLocalRelativeDir + "/" + idxInfo.mTempIndexFile);
         FileUtility::CreateDirectory(FileUtility::GetDir(record));
         std::ofstream out(record, std::ios::binary | std::ios::app);
-        if (!out) throw std::runtime_error("cannot open " + record);
+        if (!out) throw std::runtime_error("cannot open " + record + " to add to it: " + std::strerror(errno));
         ++mFinishFileCount;
         out << item->GetString();
         out.close();
-        if (!out) throw std::runtime_error("cannot write " + record);
+        if (!out) throw std::runtime_error("cannot write " + record + ": " + std::strerror(errno));
         return true;
     } catch (const std::exception& e) {
         Log::LogError(std::string("=== CopyManager:_CopyItem hit exception: [") + e.what() + "]");

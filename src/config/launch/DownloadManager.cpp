@@ -1,6 +1,8 @@
 #include "config/launch/DownloadManager.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "config/assets/SafeWWW.h"
@@ -268,11 +270,11 @@ bool DownloadManager::StoreItem(ProcessInfo& procInfo, const IndexFileInfo& idxI
             FileUtility::GetPersistentAssetsPath(idxInfo.mLocalRelativePath + "/" + idxInfo.mTempIndexFile);
         FileUtility::CreateDirectory(FileUtility::GetDir(record));
         std::ofstream out(record, std::ios::binary | std::ios::app);
-        if (!out) throw std::runtime_error("cannot open " + record);
+        if (!out) throw std::runtime_error("cannot open " + record + " to add to it: " + std::strerror(errno));
         mFinishSize += item->mFileSize;
         out << item->GetString();
         out.close();
-        if (!out) throw std::runtime_error("cannot write " + record);
+        if (!out) throw std::runtime_error("cannot write " + record + ": " + std::strerror(errno));
         return true;
     } catch (const std::exception& e) {
         Log::LogError(std::string("=== DownloadManager:DownloadItemAsync error, hit exception : [") + e.what() + "]");
