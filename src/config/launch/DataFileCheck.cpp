@@ -526,10 +526,13 @@ int32_t DataFileCheck::RemoveLeftovers() {
         return name.size() > 5 && name.compare(name.size() - 5, 5, ".temp") == 0;
     };
     std::error_code ec;
-    // The writable folder itself: the safe write's temporary files (the client version's).
+    // The writable folder itself: the safe write's temporary files (the client version's), and
+    // the probe of a launch that stopped before it removed it.
     for (fs::directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (!it->is_directory(ec) && isTemp(name)) remove(it->path(), "a file an interrupted write left half-written");
+        if (it->is_directory(ec)) continue;
+        if (isTemp(name)) remove(it->path(), "a file an interrupted write left half-written");
+        else if (name.rfind(".write_check_", 0) == 0) remove(it->path(), "the probe of an interrupted launch");
     }
     for (const Folder& folder : kFolders) {
         const fs::path dir = fs::path(root) / folder.dir;

@@ -341,9 +341,13 @@ TEST_F(DataFileCheckTest, ADamagedPackagedCopyIsFoundAndLeftToTheUpdate) {
 // folder. An index's own resume record stays (it is how an interrupted copy or download resumes).
 TEST_F(DataFileCheckTest, LeftoversOfInterruptedWritesGoAndAnIndexsOwnRecordStays) {
     const fs::path w(mPersistent);
-    const std::vector<fs::path> gone = {w / "client_version.txt.temp",         w / "templates/item.bytes.temp",
-                                        w / "templates/sub/deep.bytes.temp",   w / "Configs/config_index.txt.temp",
-                                        w / "templates/temp_dw_old_index.txt", w / "templates/temp_cp_bundle_index.txt",
+    const std::vector<fs::path> gone = {w / "client_version.txt.temp",
+                                        w / ".write_check_12",
+                                        w / "templates/item.bytes.temp",
+                                        w / "templates/sub/deep.bytes.temp",
+                                        w / "Configs/config_index.txt.temp",
+                                        w / "templates/temp_dw_old_index.txt",
+                                        w / "templates/temp_cp_bundle_index.txt",
                                         w / "AssetBundles/temp_cp_config_index.txt"};
     const std::vector<fs::path> kept = {w / "templates/temp_cp_templates_index.txt", w / "templates/temp_dw_templates_index.txt",
                                         w / "AssetBundles/temp_dw_bundle_index.txt",  w / "Configs/temp_cp_config_index.txt",
