@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -111,6 +112,30 @@ void Mutator::Write(const std::vector<Field>& fields, Bytes& out) {
     }
 }
 
+bool Mutator::Mend(int32_t key, std::vector<Field>& fields, Rng& rng) {
+    if (fields.empty()) return false;
+    const size_t start = rng.Below(fields.size());
+    for (size_t n = 0; n < std::min<size_t>(fields.size(), kTries); ++n) {
+        std::vector<Field> fewer = fields;
+        fewer.erase(fewer.begin() + static_cast<std::ptrdiff_t>((start + n) % fields.size()));
+        Bytes body;
+        Write(fewer, body);
+        if (mDecodes(key, body)) {
+            fields = std::move(fewer);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::vector<Mutator::Field>> Mutator::FromPool(int32_t key, Rng& rng) {
+    auto it = std::find_if(mPool.begin(), mPool.end(), [&](const auto& e) { return e.first == key; });
+    if (it == mPool.end() || it->second.empty()) return std::nullopt;
+    std::vector<Field> fields;
+    if (!Parse(it->second[rng.Below(it->second.size())], fields)) return std::nullopt;
+    return fields;
+}
+
 void Mutator::Remember(int32_t key, std::span<const uint8_t> payload) {
     auto it = std::find_if(mPool.begin(), mPool.end(), [&](const auto& e) { return e.first == key; });
     if (it == mPool.end()) {
@@ -213,9 +238,21 @@ Bytes Mutator::Mutate(std::span<const uint8_t> input, size_t maxSize, uint32_t s
     const int32_t key = input.size() >= 2 ? mKeyOf(input) : -1;
     std::vector<Field> fields;
     const std::span<const uint8_t> payload = input.size() >= 2 ? input.subspan(2) : std::span<const uint8_t>();
-    const bool structured = key >= 0 && maxSize > 2 && Parse(payload, fields);
-    if (structured && mDecodes(key, payload)) Remember(key, payload);
-    if (!structured || rng.OneIn(kRawShare)) {
+    const bool parsed = key >= 0 && maxSize > 2 && Parse(payload, fields);
+    const bool decodes = parsed && mDecodes(key, payload);
+    if (decodes) Remember(key, payload);
+    // An input the codec refuses (one the byte mutator made, kept by the fuzzer for what it
+    // covered) is mended first, so that refusals do not breed refusals: a field whose removal
+    // makes it decode goes, or else a decodable input of its type is taken in its place.
+    const bool raw = rng.OneIn(kRawShare);
+    bool structured = parsed;
+    if (!raw && key >= 0 && maxSize > 2 && !decodes && !(parsed && Mend(key, fields, rng))) {
+        if (std::optional<std::vector<Field>> pooled = FromPool(key, rng)) {
+            fields = std::move(*pooled);
+            structured = true;
+        }
+    }
+    if (!structured || raw) {
         // The byte mutator alone: the two leading bytes go with it.
         Bytes out(input.begin(), input.end());
         out.resize(std::max<size_t>(maxSize, 1));

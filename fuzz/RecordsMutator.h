@@ -6,11 +6,13 @@
 // one to three of them are changed (a number set to an edge or a near value, a text or a block of
 // bytes changed by the fuzzer's own byte mutator, a field repeated, dropped, swapped with another
 // or taken from another input of the type), and it is written back with its lengths made right.
-// A mutant the codec refuses is made again, a few times; a small share of the mutants is left
-// to the byte mutator alone, so that the refusals stay covered.
+// A mutant the codec refuses is made again, a few times; an input the codec refuses is mended
+// first (a field dropped, or a decodable input of the type taken instead); a small share of the
+// mutants is left to the byte mutator alone, so that the refusals stay covered.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,6 +56,10 @@ public:
 private:
     struct Rng;
     bool MutateFields(std::vector<Field>& fields, int32_t key, Rng& rng, size_t maxSize, int depth);
+    // A field dropped so that the fields decode, where one does (true).
+    bool Mend(int32_t key, std::vector<Field>& fields, Rng& rng);
+    // The fields of a decodable input of the type seen before, if any.
+    std::optional<std::vector<Field>> FromPool(int32_t key, Rng& rng);
     void Remember(int32_t key, std::span<const uint8_t> payload);
 
     ByteMutator mBytes;

@@ -100,6 +100,33 @@ TEST(RecordsMutator, MostMutantsOfEveryTypeDecodeAndKeepTheirType) {
     EXPECT_LT(decodable, mutants) << "some are left undecodable, so that the refusals stay covered";
 }
 
+// An input the codec refuses (the fuzzer keeps such a one for what it covered) is mended before it
+// is changed, so that refusals do not breed refusals.
+TEST(RecordsMutator, AnInputTheCodecRefusesIsMendedFirst) {
+    ByteFlips flips;
+    Mutator mutator([&flips](uint8_t* d, size_t s, size_t m) { return flips(d, s, m); }, Decodes, KeyOf);
+    size_t refused = 0, decodable = 0;
+    for (int32_t key = 0; key < TovarinProtoSerializer::TYPE_COUNT; key += 3) {
+        const protocoltest::RecordOps* ops = protocoltest::RecordOpsOf(key);
+        if (!ops) continue;
+        const Bytes input = Input(key, *ops);
+        std::vector<Mutator::Field> fields;
+        if (input.size() < 2 || !Mutator::Parse(std::span<const uint8_t>(input).subspan(2), fields) || fields.empty()) continue;
+        // Its first field given as another wire type than its own.
+        fields.front().type = fields.front().type == 5 ? 1 : 5;
+        Bytes broken(input.begin(), input.begin() + 2);
+        Mutator::Write(fields, broken);
+        if (Decodes(key, std::span<const uint8_t>(broken).subspan(2))) continue;
+        for (uint32_t i = 0; i < 4; ++i) {
+            const Bytes mutant = mutator.Mutate(broken, 4096, static_cast<uint32_t>(key) * 7 + i);
+            ++refused;
+            decodable += KeyOf(mutant) == key && Decodes(key, std::span<const uint8_t>(mutant).subspan(2)) ? 1 : 0;
+        }
+    }
+    ASSERT_GT(refused, 200u);
+    EXPECT_GT(static_cast<double>(decodable) / static_cast<double>(refused), 0.8) << decodable << " of " << refused;
+}
+
 TEST(RecordsMutator, ACrossOverOfOneTypeIsARecordOfThatType) {
     ByteFlips flips;
     Mutator mutator([&flips](uint8_t* d, size_t s, size_t m) { return flips(d, s, m); }, Decodes, KeyOf);
