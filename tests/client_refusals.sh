@@ -12,14 +12,14 @@
 #   picture fails to be written (no file may grow) exits 1 with a line that says why, and so does
 #   a run on the sample package whose disk fills after its first pictures, saying how many failed;
 #   pictures written make no fault.
-#   client_refusals.sh <client> <package folder>
+#   client_refusals.sh <client> <make_sample_index> <package folder>
 set -u
 d="$(mktemp -d)"
 trap 'rm -rf "$d"' EXIT
 status=0
 fail() { echo "$1"; sed 's/^/  /' "$d/err.txt" | tail -n 5; status=1; }
 run() { "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 2 "$@" 2>"$d/err.txt"; }
-client="$1" package="$2"
+client="$1" make_index="$2" package="$3"
 
 # The error output holds that one line and nothing else.
 only_line() { [ "$(cat "$d/err.txt")" = "$1" ]; }
@@ -100,6 +100,8 @@ grep -Eq "^client: (none of the [0-9]+ snapshots could|the snapshot could not) b
 cp -r "$package" "$d/sample"
 sed -i 's/^is_skip_download=.*/is_skip_download=true/' "$d/sample/Resources/Configs/pack_cfg.txt"
 sed -i 's#127\.0\.0\.1:[0-9]*/#127.0.0.1:1/#g' "$d/sample/Configs/server_list.xml" "$d/sample/Configs/launch_cfg.xml"
+# The changed files' lines: the launch holds the package's files against its index.
+"$make_index" "$d/sample" >/dev/null
 mkdir -p "$d/full/persistent"
 cp "$d/sample/client_version.txt" "$d/full/persistent/client_version.txt"
 core="$(sed -n 's/^core_version=//p' "$d/sample/Resources/Configs/core_version.txt")"

@@ -178,7 +178,7 @@ std::string NumberText(double d) {
 
 // The entries of the file at `path`: false, and why, when it cannot be read or parsed. Entries of
 // no known type are said (when `logDropped`) and left out.
-bool ReadFile(const std::string& path, size_t maxDepth, bool logDropped, std::map<std::string, Stored>& values,
+bool ReadPrefsFile(const std::string& path, size_t maxDepth, bool logDropped, std::map<std::string, Stored>& values,
               std::string& why) {
     std::string text;
     if (!ReadWhole(path, text, why)) return false;
@@ -219,7 +219,7 @@ void LoadLocked(PrefsState& p) {
     if (path.empty()) return;
     if (!FileThere(path)) return;  // none yet
     std::string why;
-    if (!ReadFile(path, p.maxDepth, true, p.values, why)) {
+    if (!ReadPrefsFile(path, p.maxDepth, true, p.values, why)) {
         p.values.clear();
         SetAside(p, path, why);
     }
@@ -349,7 +349,7 @@ bool PlayerPrefs::Save() {
     SaveLock lock(path);
     std::map<std::string, Stored> merged;
     std::string why;
-    if (!p.clearedAll && !(FileThere(path) && ReadFile(path, p.maxDepth, false, merged, why))) merged = p.values;
+    if (!p.clearedAll && !(FileThere(path) && ReadPrefsFile(path, p.maxDepth, false, merged, why))) merged = p.values;
     for (auto& [key, value] : p.changed) {
         if (value)
             merged[key] = *value;
