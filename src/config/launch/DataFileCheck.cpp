@@ -14,8 +14,6 @@
 #include <set>
 #include <system_error>
 
-#include "config/launch/CopyManager.h"
-#include "config/launch/DownloadManager.h"
 #include "config/launch/EncodeTools.h"
 #include "config/launch/FileUtility.h"
 #include "config/launch/LaunchUtility.h"
@@ -43,6 +41,11 @@ constexpr Folder kFolders[] = {{"Configs", "config_index.txt", true},
                                {"qvn_scripts", "luascript_index.txt", true},
                                {"templates", "templates_index.txt", true},
                                {"AssetBundles", "bundle_index.txt", false}};
+
+// The temporary records of the copy and the download ("temp_cp_", "temp_dw_" followed by the index
+// file's name), which write into the check's stamps and so stand above it.
+constexpr const char* kCopyRecord = "temp_cp_";
+constexpr const char* kDownloadRecord = "temp_dw_";
 
 std::string Normal(const std::string& path) {
     std::string p = path;
@@ -248,8 +251,8 @@ struct WritableLines {
     Record index, copied, fetched;
     void Read(const std::string& writableRoot, const std::string& indexFileName) {
         index.Read(writableRoot + "/" + indexFileName, indexFileName);
-        copied.Read(writableRoot + "/" + CopyManager::TEMP_FILE_PREFIX + indexFileName, indexFileName);
-        fetched.Read(writableRoot + "/" + DownloadManager::TEMP_FILE_PREFIX + indexFileName, indexFileName);
+        copied.Read(writableRoot + "/" + kCopyRecord + indexFileName, indexFileName);
+        fetched.Read(writableRoot + "/" + kDownloadRecord + indexFileName, indexFileName);
     }
     std::vector<Line> Of(const std::string& path) const {
         std::vector<Line> out;
@@ -306,7 +309,7 @@ bool GoodPackagedCopy(const std::string& packagedRoot, const std::string& path, 
 // a resume record, a temporary file): never a data file.
 bool IsUpdateFile(const std::string& indexFileName, const std::string& path) {
     const bool top = path.find('/') == std::string::npos;
-    const bool record = path.rfind(CopyManager::TEMP_FILE_PREFIX, 0) == 0 || path.rfind(DownloadManager::TEMP_FILE_PREFIX, 0) == 0;
+    const bool record = path.rfind(kCopyRecord, 0) == 0 || path.rfind(kDownloadRecord, 0) == 0;
     const bool temporary = path.size() >= 5 && path.compare(path.size() - 5, 5, ".temp") == 0;
     return (top && (path == indexFileName || record)) || temporary;
 }
@@ -540,9 +543,9 @@ int32_t DataFileCheck::RemoveLeftovers() {
         // Resume records beside the index: only the index's own stay.
         for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
             const std::string name = it->path().filename().string();
-            const bool record = name.rfind(CopyManager::TEMP_FILE_PREFIX, 0) == 0 || name.rfind(DownloadManager::TEMP_FILE_PREFIX, 0) == 0;
-            const bool own = name == std::string(CopyManager::TEMP_FILE_PREFIX) + folder.index ||
-                             name == std::string(DownloadManager::TEMP_FILE_PREFIX) + folder.index;
+            const bool record = name.rfind(kCopyRecord, 0) == 0 || name.rfind(kDownloadRecord, 0) == 0;
+            const bool own = name == std::string(kCopyRecord) + folder.index ||
+                             name == std::string(kDownloadRecord) + folder.index;
             if (record && !own && !isTemp(name) && !it->is_directory(ec))
                 remove(it->path(), "a resume record that names no index of its folder");
         }

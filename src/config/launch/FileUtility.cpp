@@ -17,7 +17,6 @@
 #include <thread>
 
 #include "config/assets/SafeWWW.h"
-#include "config/launch/DataFileCheck.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
@@ -518,13 +517,9 @@ bool FileUtility::StepRoutine(LoadRoutine* routine) {
             error = decoded.Ok() ? "no record of type " + std::to_string(routine->type) : decoded.error.Message();
     }
     request->Dispose();
-    if (!result) {
+    if (!result)
         Log::LogError("@ FileUtility:LoadProtocolBufferCoroutine error, failed to load: [" + routine->pathName +
                       "] \n error: [" + error + "]");
-        // The launch's check of the next start reads it again, whatever its stamp says.
-        DataFileCheck::ForgetFile(routine->pathName);
-        DataFileCheck::SaveStamps();
-    }
     Global::SafelyInvoke(routine->objectCallback, routine->pathName, std::move(result));
     return true;
 }
