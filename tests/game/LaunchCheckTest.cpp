@@ -4,7 +4,6 @@
 // mends is told in the launch message box, as a writable folder that takes no write is.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -70,10 +69,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetClient();
-        const char* source = std::getenv("QVN_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "QVN_SOURCE_DIR is not set";
-        mSource = fs::path(source) / "data";
-        fs::copy(mSource, mPackaged, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        mSource = CopySamplePackage();
+        ASSERT_FALSE(mSource.empty());
         // Offline unless a test serves the update: no download; every fixed address where nothing
         // listens.
         Replace(Packaged("Resources/Configs/pack_cfg.txt"), "is_skip_download=false", "is_skip_download=true");

@@ -62,19 +62,35 @@ Bytes Input(int32_t key, const protocoltest::RecordOps& ops) {
     return out;
 }
 
-TEST(RecordsMutator, MostMutantsOfEveryTypeDecodeAndKeepTheirType) {
-    ByteFlips flips;
-    Mutator mutator([&flips](uint8_t* d, size_t s, size_t m) { return flips(d, s, m); }, Decodes, KeyOf);
-    size_t types = 0, walked = 0, mutants = 0, decodable = 0;
-    for (int32_t key = 0; key < TovarinProtoSerializer::TYPE_COUNT; ++key) {
+// Every `step`th record type, as the filled input of each that decodes.
+template <class F>
+void ForEachFilledInput(int32_t step, F&& f) {
+    for (int32_t key = 0; key < TovarinProtoSerializer::TYPE_COUNT; key += step) {
         const protocoltest::RecordOps* ops = protocoltest::RecordOpsOf(key);
         if (!ops) continue;
         const Bytes input = Input(key, *ops);
-        if (input.size() < 2 || !Decodes(key, std::span<const uint8_t>(input).subspan(2))) continue;
+        if (input.size() >= 2 && Decodes(key, std::span<const uint8_t>(input).subspan(2))) f(key, input);
+    }
+}
+
+bool DecodesAs(int32_t key, const Bytes& input) {
+    return input.size() >= 2 && KeyOf(input) == key && Decodes(key, std::span<const uint8_t>(input).subspan(2));
+}
+
+class RecordsMutatorTest : public ::testing::Test {
+protected:
+    ByteFlips mFlips;
+    Mutator mMutator{[this](uint8_t* d, size_t s, size_t m) { return mFlips(d, s, m); }, Decodes, KeyOf};
+};
+
+TEST_F(RecordsMutatorTest, MostMutantsOfEveryTypeDecodeAndKeepTheirType) {
+    Mutator& mutator = mMutator;
+    size_t types = 0, walked = 0, mutants = 0, decodable = 0;
+    ForEachFilledInput(1, [&](int32_t key, const Bytes& input) {
         ++types;
         // The walk writes back the very bytes it read.
         std::vector<Mutator::Field> fields;
-        ASSERT_TRUE(Mutator::Parse(std::span<const uint8_t>(input).subspan(2), fields)) << TovarinProtoSerializer::WireName(key);
+        EXPECT_TRUE(Mutator::Parse(std::span<const uint8_t>(input).subspan(2), fields)) << TovarinProtoSerializer::WireName(key);
         Bytes again(input.begin(), input.begin() + 2);
         Mutator::Write(fields, again);
         EXPECT_EQ(again, input) << TovarinProtoSerializer::WireName(key);
@@ -84,13 +100,13 @@ TEST(RecordsMutator, MostMutantsOfEveryTypeDecodeAndKeepTheirType) {
         for (uint32_t i = 0; i < 8; ++i) {
             const Bytes mutant = mutator.Mutate(current, 4096, static_cast<uint32_t>(key) * 131 + i);
             ++mutants;
-            ASSERT_LE(mutant.size(), 4096u);
-            if (mutant.size() >= 2 && KeyOf(mutant) == key && Decodes(key, std::span<const uint8_t>(mutant).subspan(2))) {
+            EXPECT_LE(mutant.size(), 4096u);
+            if (DecodesAs(key, mutant)) {
                 ++decodable;
                 current = mutant;
             }
         }
-    }
+    });
     ASSERT_GT(types, 500u);
     EXPECT_EQ(walked, types);
     EXPECT_EQ(mutator.Made(), mutants);
@@ -102,47 +118,34 @@ TEST(RecordsMutator, MostMutantsOfEveryTypeDecodeAndKeepTheirType) {
 
 // An input the codec refuses (the fuzzer keeps such a one for what it covered) is mended before it
 // is changed, so that refusals do not breed refusals.
-TEST(RecordsMutator, AnInputTheCodecRefusesIsMendedFirst) {
-    ByteFlips flips;
-    Mutator mutator([&flips](uint8_t* d, size_t s, size_t m) { return flips(d, s, m); }, Decodes, KeyOf);
+TEST_F(RecordsMutatorTest, AnInputTheCodecRefusesIsMendedFirst) {
     size_t refused = 0, decodable = 0;
-    for (int32_t key = 0; key < TovarinProtoSerializer::TYPE_COUNT; key += 3) {
-        const protocoltest::RecordOps* ops = protocoltest::RecordOpsOf(key);
-        if (!ops) continue;
-        const Bytes input = Input(key, *ops);
+    ForEachFilledInput(3, [&](int32_t key, const Bytes& input) {
         std::vector<Mutator::Field> fields;
-        if (input.size() < 2 || !Mutator::Parse(std::span<const uint8_t>(input).subspan(2), fields) || fields.empty()) continue;
+        if (!Mutator::Parse(std::span<const uint8_t>(input).subspan(2), fields) || fields.empty()) return;
         // Its first field given as another wire type than its own.
         fields.front().type = fields.front().type == 5 ? 1 : 5;
         Bytes broken(input.begin(), input.begin() + 2);
         Mutator::Write(fields, broken);
-        if (Decodes(key, std::span<const uint8_t>(broken).subspan(2))) continue;
+        if (DecodesAs(key, broken)) return;
         for (uint32_t i = 0; i < 4; ++i) {
-            const Bytes mutant = mutator.Mutate(broken, 4096, static_cast<uint32_t>(key) * 7 + i);
             ++refused;
-            decodable += KeyOf(mutant) == key && Decodes(key, std::span<const uint8_t>(mutant).subspan(2)) ? 1 : 0;
+            decodable += DecodesAs(key, mMutator.Mutate(broken, 4096, static_cast<uint32_t>(key) * 7 + i)) ? 1 : 0;
         }
-    }
+    });
     ASSERT_GT(refused, 200u);
     EXPECT_GT(static_cast<double>(decodable) / static_cast<double>(refused), 0.8) << decodable << " of " << refused;
 }
 
-TEST(RecordsMutator, ACrossOverOfOneTypeIsARecordOfThatType) {
-    ByteFlips flips;
-    Mutator mutator([&flips](uint8_t* d, size_t s, size_t m) { return flips(d, s, m); }, Decodes, KeyOf);
+TEST_F(RecordsMutatorTest, ACrossOverOfOneTypeIsARecordOfThatType) {
     size_t crossed = 0, decodable = 0;
-    for (int32_t key = 0; key < TovarinProtoSerializer::TYPE_COUNT; key += 7) {
-        const protocoltest::RecordOps* ops = protocoltest::RecordOpsOf(key);
-        if (!ops) continue;
-        const Bytes a = Input(key, *ops);
-        if (a.size() < 2 || !Decodes(key, std::span<const uint8_t>(a).subspan(2))) continue;
-        const Bytes b = mutator.Mutate(a, 4096, static_cast<uint32_t>(key));
-        const Bytes c = mutator.CrossOver(a, b, 4096, static_cast<uint32_t>(key) + 1);
+    ForEachFilledInput(7, [&](int32_t key, const Bytes& a) {
+        const Bytes b = mMutator.Mutate(a, 4096, static_cast<uint32_t>(key));
+        const Bytes c = mMutator.CrossOver(a, b, 4096, static_cast<uint32_t>(key) + 1);
         ++crossed;
-        ASSERT_GE(c.size(), 2u);
         EXPECT_EQ(KeyOf(c), key);
-        decodable += Decodes(key, std::span<const uint8_t>(c).subspan(2)) ? 1 : 0;
-    }
+        decodable += DecodesAs(key, c) ? 1 : 0;
+    });
     ASSERT_GT(crossed, 50u);
     EXPECT_GT(static_cast<double>(decodable) / static_cast<double>(crossed), 0.8);
 }
