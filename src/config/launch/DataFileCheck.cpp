@@ -399,7 +399,24 @@ int32_t DataFileCheck::CheckIndexFile(const std::string& localRelativeDir, const
         std::error_code ec;
 
         if (!fs::exists(fs::symlink_status(file, ec))) {
-            // Missing: the packaged copy is read, and is held against the package's line.
+            // Missing: the packaged copy is read, and is held against the package's line. Lines
+            // of the writable folder that name another version (one the update had brought) give
+            // way to the packaged line, or go, so that the download fetches that version again.
+            const bool other = std::any_of(lines.begin(), lines.end(),
+                                           [&](const Line& l) { return !packagedLine || !l->IsEqual(packagedLine->get()); });
+            if (other) {
+                if (packagedLine && index.there)
+                    index.replaced.Set(path, *packagedLine);
+                else
+                    index.Drop(path);
+                for (Record* record : {&own.copied, &own.fetched}) {
+                    const Line* line = record->Find(path);
+                    if (line && (!packagedLine || !(*line)->IsEqual(packagedLine->get()))) record->dropped.insert(path);
+                }
+                Log::LogWarning("=== DataFileCheck:CheckIndexFile warning, [" + named + "] is missing" +
+                                (packagedLine ? ": the package's copy is read, its newer version to be fetched again by the update!"
+                                              : ": to be fetched again by the update!"));
+            }
             if (!packagedLine) continue;
             std::string why;
             if (MatchesOne(packagedRoot + "/" + path, {*packagedLine}, why)) continue;

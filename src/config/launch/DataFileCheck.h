@@ -23,7 +23,9 @@
 //   again when the update has it.
 // A file missing from the writable folder is read from the package: the packaged copy is held
 // against the package's line, and a damaged one has its line dropped from the writable index, so
-// that the download fetches it. What the update could not mend, the launch tells the player of
+// that the download fetches it. Where the writable folder's lines named another version (one the
+// update had brought), the writable index gets the packaged line instead, so that the download
+// fetches that version again. What the update could not mend, the launch tells the player of
 // (GetUnmendedFiles); the tables it leaves out stay empty.
 //
 // Where the writable folder cannot be written, nothing is written: a damaged file's packaged

@@ -151,6 +151,24 @@ TEST_F(DataFileCheckTest, WhatMatchesALineIsLeftAsItIs) {
     EXPECT_EQ(ReadFile(Writable("config_index.txt")), index);
 }
 
+// A file the update brought that is gone from the writable folder: the packaged copy is read, and
+// the writable index says so, so that the download fetches the newer version again.
+TEST_F(DataFileCheckTest, AMissingNewerFileIsLeftToTheUpdate) {
+    WriteFile(Packaged("config_index.txt"), CheckedLine("a.xml", kOldList));
+    WriteFile(Packaged("a.xml"), kOldList);
+    WriteFile(Writable("config_index.txt"), CheckedLine("a.xml", kNewList, "2") + CheckedLine("b.xml", kNewList, "2"));
+    WriteFile(Writable("temp_dw_config_index.txt"), CheckedLine("b.xml", kNewList, "2"));
+
+    EXPECT_EQ(Check(), 0);
+    EXPECT_EQ(ReadFile(Writable("config_index.txt")), CheckedLine("a.xml", kOldList));
+    EXPECT_FALSE(fs::exists(Writable("temp_dw_config_index.txt"))) << "the record's line went with the file";
+    EXPECT_EQ(Warnings("[Configs/a.xml] is missing: the package's copy is read, its newer version to be fetched again by the update!"), 1);
+    EXPECT_EQ(Warnings("[Configs/b.xml] is missing: to be fetched again by the update!"), 1);
+    ClearConsole();
+    EXPECT_EQ(Check(), 0);
+    EXPECT_TRUE(Console().empty()) << "said once";
+}
+
 // A good newer file whose line in the writable index could not be read (or is gone) is not put
 // back to the older packaged copy: it is unknown, left as it is and said, and the writable index
 // keeps no line for it, so that the download fetches it again.
