@@ -12,6 +12,10 @@
 // frame and every check slower. Every 30 s, and at the end, the target says how many inputs it
 // has run and at what rate, and how many of them the dispatch took and could not decode.
 //
+// Under libFuzzer the mutants are made as records of their input's type that the codec decodes
+// (RecordsMutator.h), so that most of what the dispatch takes reaches a handler; the counts said
+// every 30 s give the share that did not decode.
+//
 // The seeds are the protocol target's, one or more for every record type; three in four are of
 // types that the client has no handler for, which this target skips at once. The fuzzer reads them
 // from a folder of their own that holds only those that reach a handler, so that the first seconds
@@ -50,6 +54,7 @@
 #include "protocol/Codec.h"
 #include "protocol/TovarinProtoSerializer.h"
 #include "protocol/messages/SessionMessages.h"
+#include "RecordsMutator.h"
 #include "support/LoopbackServer.h"
 #include "support/SampleIndex.h"
 #include "ui/framework/UILogicView.h"
@@ -362,6 +367,39 @@ void OnlySeedsThatReachAHandler(int* argc, char*** argv) {
 }
 
 }  // namespace
+#endif
+
+#ifdef QVN_RECORDS_LIBFUZZER
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+namespace {
+
+recordsfuzz::Mutator& TheMutator() {
+    static recordsfuzz::Mutator mutator(
+        [](uint8_t* data, size_t size, size_t maxSize) { return LLVMFuzzerMutate(data, size, maxSize); },
+        [](int32_t key, std::span<const uint8_t> payload) { return pb::TovarinProtoSerializer().Decode(key, payload).Ok(); },
+        [](std::span<const uint8_t> input) { return ChosenKey(input.data(), input.size()); });
+    return mutator;
+}
+
+size_t Emit(const recordsfuzz::Bytes& mutant, uint8_t* data, size_t maxSize) {
+    const size_t n = std::min(mutant.size(), maxSize);
+    std::copy(mutant.begin(), mutant.begin() + static_cast<std::ptrdiff_t>(n), data);
+    return n;
+}
+
+}  // namespace
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize, unsigned int seed) {
+    return Emit(TheMutator().Mutate(std::span<const uint8_t>(data, size), maxSize, seed), data, maxSize);
+}
+
+extern "C" size_t LLVMFuzzerCustomCrossOver(const uint8_t* data1, size_t size1, const uint8_t* data2, size_t size2,
+                                            uint8_t* out, size_t maxOutSize, unsigned int seed) {
+    return Emit(TheMutator().CrossOver(std::span<const uint8_t>(data1, size1), std::span<const uint8_t>(data2, size2),
+                                       maxOutSize, seed),
+                out, maxOutSize);
+}
 #endif
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {

@@ -2,8 +2,9 @@
 # What the client refuses, or fails on, with a line and an exit status that shows it:
 # - a screen larger than a screen can be (a side over 4096 pixels) is refused before anything
 #   starts (exit 2), snapshots asked or not;
-# - an empty value for an option that takes a number, and a texture budget of 0, are refused before
-#   anything starts (exit 2) with one line that names the option;
+# - an empty value for an option that takes a number, a blank or a sign before the number, and a
+#   texture budget of 0, are refused before anything starts (exit 2) with one line that names the
+#   option;
 # - a dump that cannot be written (a full device, as file or as standard output) is said and the
 #   run exits 1; one that can be written exits 0;
 # - snapshots into a folder that takes no picture (a file, a folder under a file, one that takes
@@ -11,14 +12,14 @@
 #   picture fails to be written (no file may grow) exits 1 with a line that says why, and so does
 #   a run on the sample package whose disk fills after its first pictures, saying how many failed;
 #   pictures written make no fault.
-#   client_refusals.sh <client> <package folder>
+#   client_refusals.sh <client> <make_sample_index> <package folder>
 set -u
 d="$(mktemp -d)"
 trap 'rm -rf "$d"' EXIT
 status=0
 fail() { echo "$1"; sed 's/^/  /' "$d/err.txt" | tail -n 5; status=1; }
 run() { "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 2 "$@" 2>"$d/err.txt"; }
-client="$1" package="$2"
+client="$1" make_index="$2" package="$3"
 
 # The error output holds that one line and nothing else.
 only_line() { [ "$(cat "$d/err.txt")" = "$1" ]; }
@@ -40,6 +41,21 @@ for option in --frames --fps --memory --graphics-memory --texture-budget --scree
   [ "$option" = --screen ] && what="WxH"
   only_line "client: $option needs $what, not an empty value" || fail "$option '': not one line that names it"
 done
+# A blank or a sign before a number is refused too (the conversion would take " 5" and "+5" for 5).
+for value in ' 5' '+5' '-5' $'\t5'; do
+  for option in --texture-budget --frames --log-file-bytes; do
+    run "$option" "$value" >/dev/null
+    rc=$?
+    [ "$rc" = 2 ] || fail "$option '$value': exit $rc, want 2"
+    only_line "client: $option '$value': a number is written in digits only, with no blank or sign before it" ||
+      fail "$option '$value': not one line that names it"
+  done
+done
+run --screen ' 720x1280' >/dev/null
+rc=$?
+[ "$rc" = 2 ] || fail "--screen ' 720x1280': exit $rc, want 2"
+only_line "client: --screen ' 720x1280': a size is written WxH in digits only, with no blank or sign" ||
+  fail "--screen ' 720x1280': not one line that names it"
 run --texture-budget 0 >/dev/null
 rc=$?
 [ "$rc" = 2 ] || fail "--texture-budget 0: exit $rc, want 2"
@@ -84,6 +100,8 @@ grep -Eq "^client: (none of the [0-9]+ snapshots could|the snapshot could not) b
 cp -r "$package" "$d/sample"
 sed -i 's/^is_skip_download=.*/is_skip_download=true/' "$d/sample/Resources/Configs/pack_cfg.txt"
 sed -i 's#127\.0\.0\.1:[0-9]*/#127.0.0.1:1/#g' "$d/sample/Configs/server_list.xml" "$d/sample/Configs/launch_cfg.xml"
+# The changed files' lines: the launch holds the package's files against its index.
+"$make_index" "$d/sample" >/dev/null
 mkdir -p "$d/full/persistent"
 cp "$d/sample/client_version.txt" "$d/full/persistent/client_version.txt"
 core="$(sed -n 's/^core_version=//p' "$d/sample/Resources/Configs/core_version.txt")"

@@ -24,7 +24,9 @@ void Usage() {
                  "              [--open VIEW[:N]]...\n");
 }
 
+// Digits only: strtol would also take leading blanks and a sign (" 5" and "+5" as 5).
 bool ToInt(const char* text, int& out) {
+    if (*text < '0' || *text > '9') return false;
     char* end = nullptr;
     long v = std::strtol(text, &end, 10);
     if (!end || *end != '\0' || v < 0 || v > 1000000000) return false;
@@ -117,6 +119,14 @@ bool ParseOptions(int argc, char** argv, Options& out) {
         else {
             std::fprintf(stderr, "client: unknown option %s\n", argv[i - 1]);
             Usage();
+            return false;
+        }
+        // A blank or a sign before the number (strtol would take " 5" and "+5" for 5): the value
+        // is quoted, so that the blank shows.
+        if (!ok && why.empty() && IsNumeric(arg) && (*value < '0' || *value > '9')) {
+            std::fprintf(stderr, "client: %s '%s': %s\n", argv[i - 1], value,
+                         arg == "--screen" ? "a size is written WxH in digits only, with no blank or sign"
+                                           : "a number is written in digits only, with no blank or sign before it");
             return false;
         }
         if (!ok) {

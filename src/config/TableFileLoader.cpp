@@ -1,5 +1,6 @@
 #include "config/TableFileLoader.h"
 
+#include "config/launch/DataFileCheck.h"
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
@@ -75,6 +76,12 @@ void TableFileLoader::OnLoaded(const std::string& pathName, std::shared_ptr<tvrt
         return;
     }
     mLoaded[name] = obj != nullptr;
+    // A file that did not load is read again by the launch's check of the next start, whatever
+    // the check last found in it.
+    if (!obj) {
+        DataFileCheck::ForgetFile(pathName);
+        DataFileCheck::SaveStamps();
+    }
     Global::SafelyInvokeDoNotCheckMainThread(info->LoadedCallBack(), mHandlerPath == HandlerPath::FullPath ? pathName : name,
                                              std::move(obj));
     ++mFileCount;

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -73,6 +80,126 @@ TEST_F(EngineTest, InterruptedSaveLeavesTheOldFileWhole) {
     EXPECT_EQ(testsupport::ReadFile(engine::PlayerPrefs::FilePath()), before);
     engine::PlayerPrefs::Reload();
     EXPECT_EQ(engine::PlayerPrefs::GetString("k"), "old");
+}
+
+// Another client on the same folder, as a child process: it reads the preferences afresh, sets
+// its own key once told to go, says so and saves. Ends with its save's result.
+class OtherClient {
+public:
+    explicit OtherClient(const std::string& key) {
+        if (::pipe(mGo) != 0 || ::pipe(mReady) != 0) return;
+        mPid = ::fork();
+        if (mPid != 0) return;
+        char c = 0;
+        if (::read(mGo[0], &c, 1) != 1) ::_exit(3);
+        engine::PlayerPrefs::Reload();
+        engine::PlayerPrefs::SetString(key, "other");
+        if (::write(mReady[1], "r", 1) != 1) ::_exit(4);
+        ::_exit(engine::PlayerPrefs::Save() ? 0 : 1);
+    }
+    bool Started() const { return mPid > 0; }
+    // Sets it going and waits until it is about to save.
+    void Go() {
+        char c = 0;
+        if (::write(mGo[1], "g", 1) == 1) (void)::read(mReady[0], &c, 1);
+    }
+    // Whether its save waits for the lock (the kernel's list of locks shows it blocked), or it
+    // has ended: the one or the other, within a generous bound.
+    void WaitUntilBlockedOrDone() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < end) {
+            if (Ended(false)) return;
+            std::ifstream locks("/proc/locks");
+            std::string line;
+            while (std::getline(locks, line))
+                if (line.find("-> POSIX") != std::string::npos && line.find(" " + std::to_string(mPid) + " ") != std::string::npos)
+                    return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    // Its exit status once ended (-1 when it did not end within a generous bound).
+    int Status() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!Ended(false) && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (!mEnded) {
+            ::kill(mPid, SIGKILL);
+            Ended(true);
+            return -1;
+        }
+        return mStatus;
+    }
+    ~OtherClient() {
+        if (mPid > 0 && !mEnded) {
+            ::kill(mPid, SIGKILL);
+            Ended(true);
+        }
+    }
+
+private:
+    bool Ended(bool wait) {
+        if (mEnded) return true;
+        int status = 0;
+        if (::waitpid(mPid, &status, wait ? 0 : WNOHANG) != mPid) return false;
+        mEnded = true;
+        mStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+        return true;
+    }
+    int mGo[2] = {-1, -1};
+    int mReady[2] = {-1, -1};
+    pid_t mPid = -1;
+    bool mEnded = false;
+    int mStatus = -1;
+};
+
+// Two clients on one folder keep each other's entries: a save lays its own changes over what the
+// file holds then, and a save waits for the other's to end.
+TEST_F(EngineTest, TwoClientsOnOneFolderBothKeepTheirPreferences) {
+    engine::PlayerPrefs::SetString("shared", "before");
+    engine::PlayerPrefs::SetString("gone", "x");
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+
+    {
+        // One after the other: this client's later save keeps what the other saved.
+        OtherClient other("theirs");
+        ASSERT_TRUE(other.Started());
+        engine::PlayerPrefs::SetString("mine", "a");
+        engine::PlayerPrefs::DeleteKey("gone");
+        other.Go();
+        EXPECT_EQ(other.Status(), 0);
+        ASSERT_TRUE(engine::PlayerPrefs::Save());
+        EXPECT_EQ(engine::PlayerPrefs::GetString("theirs"), "other") << "what the file holds after the save is what is read";
+    }
+    engine::PlayerPrefs::Reload();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("mine"), "a");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("theirs"), "other");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("shared"), "before");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("gone"));
+
+    {
+        // At the same time: the other client saves while this one is between writing its file and
+        // putting it in place.
+        OtherClient other("theirs2");
+        ASSERT_TRUE(other.Started());
+        engine::PlayerPrefs::SetString("mine2", "b");
+        engine::PlayerPrefs::SetBeforeReplaceHook([&] {
+            other.Go();
+            other.WaitUntilBlockedOrDone();
+        });
+        EXPECT_TRUE(engine::PlayerPrefs::Save());
+        engine::PlayerPrefs::SetBeforeReplaceHook({});
+        EXPECT_EQ(other.Status(), 0);
+    }
+    EXPECT_EQ(ConsoleCount(engine::LogType::Error), 0);
+    engine::PlayerPrefs::Reload();
+    for (const char* key : {"mine", "theirs", "mine2", "theirs2", "shared"}) EXPECT_TRUE(engine::PlayerPrefs::HasKey(key)) << key;
+
+    // Everything deleted here goes, whatever the file held.
+    engine::PlayerPrefs::DeleteAll();
+    engine::PlayerPrefs::SetInt("only", 1);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    engine::PlayerPrefs::Reload();
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("mine"));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("only"), 1);
 }
 
 TEST_F(EngineTest, UnreadablePreferenceFileStartsEmptyWithAnError) {

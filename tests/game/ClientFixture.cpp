@@ -107,6 +107,17 @@ void ClientTest::SetUp() {
     package.Write();
 }
 
+std::filesystem::path ClientTest::CopySamplePackage() {
+    const char* source = std::getenv("QVN_SOURCE_DIR");
+    if (!source) {
+        ADD_FAILURE() << "QVN_SOURCE_DIR is not set";
+        return {};
+    }
+    const std::filesystem::path data = std::filesystem::path(source) / "data";
+    std::filesystem::copy(data, mPackaged, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    return data;
+}
+
 void ClientTest::WriteHotfixScript() {
     WriteFile(std::filesystem::path(mPersistent) / "qvn_scripts" / "hotfix.lua", "hotfix_runs = (hotfix_runs or 0) + 1\n");
 }

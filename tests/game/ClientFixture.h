@@ -4,6 +4,7 @@
 // puts the UI roots, the audio manager, the entry component, the SDK agent and the file loader
 // into the scene as the start scene does, after writing the package's tables. The package has
 // the views of the login road ("ui_login", "ui_lobby", "uitutorial") with empty templates.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,10 @@ protected:
     void TearDown() override;
 
     static void ResetClient();
+    // The whole sample package of the source tree (data/) copied into the packaged folder, in
+    // place of the fixture's own (for a test that starts from EngineTest::SetUp): the source's
+    // data folder, or empty (a failure reported) when the source tree is not known.
+    std::filesystem::path CopySamplePackage();
     client::Game* StartGame(bool withHotfixScript = true);
     // Steps frames until the current state is `state`; false when it is not reached.
     // (A launch takes about 30 frames: the copy's pauses and the remote server list's request.)

@@ -133,9 +133,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         ResetClient();
-        const char* source = std::getenv("QVN_SOURCE_DIR");
-        ASSERT_NE(source, nullptr) << "QVN_SOURCE_DIR is not set";
-        fs::copy(fs::path(source) / "data", mPackaged, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        ASSERT_FALSE(CopySamplePackage().empty());
         // No update download, and the remote server list on a port where nothing listens.
         const fs::path pack = fs::path(mPackaged) / "Resources/Configs/pack_cfg.txt";
         std::string cfg = testsupport::ReadFile(pack);

@@ -1,9 +1,12 @@
 #include "config/launch/CopyManager.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "config/assets/SafeWWW.h"
+#include "config/launch/DataFileCheck.h"
 #include "config/launch/EncodeTools.h"
 #include "config/launch/FileUtility.h"
 #include "core/Hotfix.h"
@@ -227,15 +230,17 @@ bool CopyManager::_CopyItem(const CopyIndexFileInfo& idxInfo, const std::shared_
             Log::LogError("=== CopyManager:_CopyItem error, dst file md5 not match:  [" + *dst + "]");
             return false;
         }
+        // Hashed now: the launch's check of the next start need not read it again.
+        DataFileCheck::NoteWrittenFile(*dst, item->mFileMD5);
         std::string record =
             FileUtility::GetPersistentAssetsPath(idxInfo.mLocalRelativeDir + "/" + idxInfo.mTempIndexFile);
         FileUtility::CreateDirectory(FileUtility::GetDir(record));
         std::ofstream out(record, std::ios::binary | std::ios::app);
-        if (!out) throw std::runtime_error("cannot open " + record);
+        if (!out) throw std::runtime_error("cannot open " + record + " to add to it: " + std::strerror(errno));
         ++mFinishFileCount;
         out << item->GetString();
         out.close();
-        if (!out) throw std::runtime_error("cannot write " + record);
+        if (!out) throw std::runtime_error("cannot write " + record + ": " + std::strerror(errno));
         return true;
     } catch (const std::exception& e) {
         Log::LogError(std::string("=== CopyManager:_CopyItem hit exception: [") + e.what() + "]");
@@ -256,6 +261,7 @@ bool CopyManager::SaveRecordFile(const CopyProcessInfo& procInfo, const CopyInde
 
 void CopyManager::_DoFinish(bool isSuccess, const std::string& errorTips) {
     HOTFIX_VOID(CopyManager, _DoFinish, 0, isSuccess, errorTips);
+    DataFileCheck::SaveStamps();
     int generation = mGeneration;
     CopyFileCallBack callback = mCopyFinishCallBack;
     Global::SafelyInvoke(callback, isSuccess, errorTips);

@@ -1,10 +1,13 @@
 #include "config/launch/DownloadManager.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 #include "config/assets/SafeWWW.h"
 #include "config/launch/ConfigManager.h"
+#include "config/launch/DataFileCheck.h"
 #include "config/launch/EncodeTools.h"
 #include "config/launch/FileUtility.h"
 #include "core/GameCore.h"
@@ -261,15 +264,17 @@ bool DownloadManager::StoreItem(ProcessInfo& procInfo, const IndexFileInfo& idxI
             procInfo.AddError(item, "-10031", remotePath);
             return false;
         }
+        // Hashed as it came: the launch's check of the next start need not read it again.
+        DataFileCheck::NoteWrittenFile(*dst, item->mFileMD5);
         std::string record =
             FileUtility::GetPersistentAssetsPath(idxInfo.mLocalRelativePath + "/" + idxInfo.mTempIndexFile);
         FileUtility::CreateDirectory(FileUtility::GetDir(record));
         std::ofstream out(record, std::ios::binary | std::ios::app);
-        if (!out) throw std::runtime_error("cannot open " + record);
+        if (!out) throw std::runtime_error("cannot open " + record + " to add to it: " + std::strerror(errno));
         mFinishSize += item->mFileSize;
         out << item->GetString();
         out.close();
-        if (!out) throw std::runtime_error("cannot write " + record);
+        if (!out) throw std::runtime_error("cannot write " + record + ": " + std::strerror(errno));
         return true;
     } catch (const std::exception& e) {
         Log::LogError(std::string("=== DownloadManager:DownloadItemAsync error, hit exception : [") + e.what() + "]");
@@ -306,6 +311,7 @@ bool DownloadManager::SaveRecordFile(const ProcessInfo& procInfo, const IndexFil
 
 void DownloadManager::_DoFinish(EDownloadResultCode rltCode, const std::string& externMsg) {
     HOTFIX_VOID(DownloadManager, _DoFinish, 0, rltCode, externMsg);
+    DataFileCheck::SaveStamps();
     int generation = mGeneration;
     DownloadResultCallback callback = mFinishCallback;
     Global::SafelyInvoke(callback, rltCode, externMsg);

@@ -1,6 +1,7 @@
 #include "config/launch/FileUtility.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +60,17 @@ std::string Printable(const std::string& s) {
     return out;
 }
 
+// A path relative to the writable folder as the lookups of the preferred copy key it.
+std::string NormalRelative(const std::string& relativePath) {
+    std::string p = Slashes(relativePath);
+    std::string out;
+    for (char c : p) {
+        if (c == '/' && (out.empty() || out.back() == '/')) continue;
+        out += c;
+    }
+    return out;
+}
+
 // Why a relative path named by a file is refused, or "" when it is safe.
 std::string RelativePathFault(const std::string& p) {
     if (p.empty()) return "empty";
@@ -101,7 +113,7 @@ bool IsBelow(const fs::path& root, const fs::path& path) {
 bool WriteSynced(const std::string& file, const std::string& bytes, std::string& error) {
     int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        error = "cannot open " + file + ": " + std::strerror(errno);
+        error = "cannot create " + file + ": " + std::strerror(errno);
         return false;
     }
     size_t done = 0;
@@ -250,7 +262,9 @@ std::string FileUtility::GetAssetsPath(const std::string& relativePath) {
     HOTFIX_STATIC_FN(FileUtility, GetAssetsPath, 0, relativePath);
     std::string p = GetPersistentAssetsPath(relativePath);
     std::error_code ec;
-    bool exists = !p.empty() && p.back() == '/' ? fs::is_directory(p, ec) : fs::is_regular_file(p, ec);
+    const bool folder = !p.empty() && p.back() == '/';
+    bool exists = folder ? fs::is_directory(p, ec) : fs::is_regular_file(p, ec);
+    if (exists && !folder && !WritableCopyReadable(NormalRelative(relativePath))) exists = false;
     if (exists) return p;
     return GetStreamingAssetsPath(relativePath);
 }
@@ -259,8 +273,37 @@ std::string FileUtility::GetAssetBundlePath(const std::string& relativePath) {
     HOTFIX_STATIC_FN(FileUtility, GetAssetBundlePath, 0, relativePath);
     std::string writable = Slashes(GetPersistentAssetsPath() + "AssetBundles/" + relativePath);
     std::error_code ec;
-    if (fs::is_regular_file(writable, ec)) return writable;
+    if (fs::is_regular_file(writable, ec) && WritableCopyReadable(NormalRelative("AssetBundles/" + relativePath)))
+        return writable;
     return Slashes(GetStreamingAssetsPath() + "AssetBundles/" + relativePath);
+}
+
+void FileUtility::PassOverWritableCopy(const std::string& relativePath) {
+    HOTFIX_STATIC_VOID(FileUtility, PassOverWritableCopy, 0, relativePath);
+    sPassedOver.insert(NormalRelative(relativePath));
+}
+
+bool FileUtility::IsWritableCopyPassedOver(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, IsWritableCopyPassedOver, 0, relativePath);
+    return sPassedOver.count(NormalRelative(relativePath)) != 0;
+}
+
+void FileUtility::ClearPassedOverCopies() {
+    HOTFIX_STATIC_VOID(FileUtility, ClearPassedOverCopies, 0);
+    sPassedOver.clear();
+}
+
+bool FileUtility::WritableCopyReadable(const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, WritableCopyReadable, 0, relativePath);
+    if (sPassedOver.count(relativePath)) return false;
+    // Its folder is the first one of the path, as the launch's check of the index files has it.
+    const size_t slash = relativePath.find('/');
+    const std::string root = GetPersistentAssetsPath() + (slash == std::string::npos ? "" : relativePath.substr(0, slash));
+    const std::string rest = slash == std::string::npos ? relativePath : relativePath.substr(slash + 1);
+    if (GetPathInRootFault(root, rest).empty()) return true;
+    Log::LogError("@ FileUtility:GetAssetsPath error, [" + Printable(relativePath) +
+                  "] of the writable folder leads out of its folder: the packaged copy is read!");
+    return false;
 }
 
 std::string FileUtility::GetLuaScriptPath(const std::string& relativePath) {
@@ -516,7 +559,9 @@ bool FileUtility::SafelyWriteFile(const std::string& path, const std::string& wr
     std::string error;
     try {
         if (!folder.empty()) CreateDirectory(folder);
-        fs::remove(temp);
+        // An old temporary file goes first. One that cannot go (a folder that cannot be written)
+        // is said by the write that follows, which fails as well.
+        ::unlink(temp.c_str());
         // rename() replaces the target in one step; the syncs make sure that what it points at
         // after a crash is whole, and that the rename itself is not lost.
         if (WriteSynced(temp, writeStr, error) && ::rename(temp.c_str(), target.c_str()) == 0) {
@@ -527,9 +572,8 @@ bool FileUtility::SafelyWriteFile(const std::string& path, const std::string& wr
     } catch (const std::exception& e) {
         error = e.what();
     }
-    std::error_code ec;
-    fs::remove(temp, ec);
-    Log::LogError("Failed to write file " + error);
+    ::unlink(temp.c_str());
+    Log::LogError("Failed to write file " + target + ": " + error);
     return false;
 }
 
@@ -580,12 +624,66 @@ bool FileUtility::IsSafeRelativePath(const std::string& relativePath) {
 std::optional<std::string> FileUtility::GetPathInRoot(const std::string& root, const std::string& relativePath) {
     HOTFIX_STATIC_FN(FileUtility, GetPathInRoot, 0, root, relativePath);
     if (!IsSafeRelativePath(relativePath)) return std::nullopt;
-    std::string joined = RemoveRedundantSlash(Slashes(root) + "/" + relativePath);
-    if (root.empty() || !IsBelow(fs::path(root), fs::path(joined))) {
+    if (!GetPathInRootFault(root, relativePath).empty()) {
         Log::LogError("@ FileUtility:GetPathInRoot error, [" + Printable(relativePath) + "] leads out of [" + root + "]!");
         return std::nullopt;
     }
-    return joined;
+    return RemoveRedundantSlash(Slashes(root) + "/" + relativePath);
+}
+
+std::string FileUtility::GetPathInRootFault(const std::string& root, const std::string& relativePath) {
+    HOTFIX_STATIC_FN(FileUtility, GetPathInRootFault, 0, root, relativePath);
+    std::string fault = RelativePathFault(relativePath);
+    if (!fault.empty()) return fault;
+    if (root.empty()) return "leads out";
+    std::string joined = RemoveRedundantSlash(Slashes(root) + "/" + relativePath);
+    // A safe path none of whose parts is a link stays below the root: only a link needs the
+    // paths resolved (the launch holds every data file so).
+    std::string part = RemoveRedundantSlash(Slashes(root) + "/");
+    bool linked = false;
+    for (size_t start = 0; start <= relativePath.size() && !linked;) {
+        const size_t slash = relativePath.find('/', start);
+        part += relativePath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        struct stat st {};
+        if (::lstat(part.c_str(), &st) != 0) break;  // the rest does not exist: nothing to follow
+        linked = S_ISLNK(st.st_mode);
+        if (slash == std::string::npos) break;
+        part += '/';
+        start = slash + 1;
+    }
+    if (linked && !IsBelow(fs::path(root), fs::path(joined))) return "leads out";
+    return {};
+}
+
+bool FileUtility::CanWriteIn(const std::string& folder, std::string& error) {
+    HOTFIX_STATIC_FN(FileUtility, CanWriteIn, 0, folder, HOTFIX_OUT(error));
+    error.clear();
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec && !fs::is_directory(folder)) {
+        error = "cannot create the folder " + folder + ": " + ec.message();
+        return false;
+    }
+    const std::string probe =
+        RemoveRedundantSlash(Slashes(folder) + "/.write_check_" + std::to_string(static_cast<long>(::getpid())));
+    // Made, written and removed, unsynced: a folder that takes no file says so at once.
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = "cannot create " + probe + ": " + std::strerror(errno);
+        return false;
+    }
+    const bool written = ::write(fd, "1", 1) == 1;
+    if (!written) error = "cannot write " + probe + ": " + std::strerror(errno);
+    if (::close(fd) != 0 && written) error = "cannot close " + probe + ": " + std::strerror(errno);
+    if (!error.empty()) {
+        ::unlink(probe.c_str());
+        return false;
+    }
+    if (::unlink(probe.c_str()) != 0) {
+        error = "cannot remove " + probe + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 void FileUtility::DeleteFile(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,18 @@ public:
     static std::string GetEditorTempPath(const std::string& fileName);
     static std::string GetGenerateDataPath();
     static std::string GetFilePathInGenerateData(const std::string& relativePath);
-    // The writable copy when it exists, else the packaged path.
+    // The writable copy when it exists, else the packaged path. A writable copy that leads out of
+    // its folder (the first folder of the relative path, or the writable folder itself) through a
+    // link is not read (logged), nor one passed over (below): the packaged path is given.
     static std::string GetAssetsPath(const std::string& relativePath);
+    // The same under "AssetBundles/" (the bundle folder is the bundle's folder).
     static std::string GetAssetBundlePath(const std::string& relativePath);
+    // A writable copy that the launch found damaged and could not mend (the folder cannot be
+    // written): its packaged copy is read in its place for the rest of the run. `relativePath`
+    // is relative to the writable folder ("templates/item.bytes").
+    static void PassOverWritableCopy(const std::string& relativePath);
+    static bool IsWritableCopyPassedOver(const std::string& relativePath);
+    static void ClearPassedOverCopies();
     static std::string GetLuaScriptPath(const std::string& relativePath);
     static std::string GetManifestName();
     // "iOS", "Android", "OSX", "Windows", or none for other platforms.
@@ -59,6 +69,13 @@ public:
     // exist resolved, lies under the root (so a link inside the root cannot lead out of it);
     // otherwise none, logged.
     static std::optional<std::string> GetPathInRoot(const std::string& root, const std::string& relativePath);
+    // Why root + "/" + relativePath is not a path of the root, or "" when it is: the reason
+    // IsSafeRelativePath would give, or "leads out" (through a link). Logs nothing.
+    static std::string GetPathInRootFault(const std::string& root, const std::string& relativePath);
+    // Whether a file can be made and written in the folder (made when missing): a small file is
+    // written, synced and removed again. False, with the failed operation and its reason in
+    // `error`, otherwise.
+    static bool CanWriteIn(const std::string& folder, std::string& error);
 
     // ---- reading: the whole file, or none. No read takes more than kMaxReadBytes (a build
     // setting, QVN_MAX_READ_BYTES): a larger file fails before anything is allocated.
@@ -81,6 +98,8 @@ public:
     // ---- writing and directories
     // Writes "<path>.temp", syncs it, renames it over the target and syncs the folder: after a
     // crash at any point the target is the old file or the new one, never missing or partial.
+    // A failure is logged as "Failed to write file <path>: " and the operation that failed
+    // with its reason ("cannot create <path>.temp: Read-only file system").
     static bool SafelyWriteFile(const std::string& path, const std::string& writeStr);
     static bool SafelyWriteFile(const std::string& path, const std::vector<uint8_t>& bytes);
     static void CreateDirectory(const std::string& path);
@@ -122,10 +141,14 @@ private:
     // frame always starts.
     static constexpr size_t kLoadBytesPerFrame = 4u << 20;
     static FileUtility* RegisteredInstance();
+    // Whether the writable copy of `relativePath` (normalised, relative to the writable folder)
+    // may be read: not passed over, and not leading out of its folder (logged).
+    static bool WritableCopyReadable(const std::string& relativePath);
     // True once the routine has completed.
     bool StepRoutine(LoadRoutine* routine);
 
     static inline engine::Ref<FileUtility> sInstance;
+    static inline std::set<std::string> sPassedOver;
     tvrtemplate::TovarinTemplSerializer mTemplateSerializer;
     std::vector<std::unique_ptr<LoadRoutine>> mRoutines;
     size_t mBytesThisFrame = 0;

@@ -10,13 +10,7 @@
 
 namespace client {
 
-IndexItemInfo::IndexItemInfo() { HOTFIX_CTOR(IndexItemInfo, 0); }
-
-bool IndexItemInfo::Load(const std::string& str) {
-    HOTFIX_FN(IndexItemInfo, Load, 0, str);
-    if (str.empty()) return false;
-    std::string_view line = strings::TrimView(str, Constant::TrimChars);
-    if (line.empty()) return false;
+std::vector<std::string_view> SplitIndexLine(std::string_view line) {
     std::vector<std::string_view> fields;
     size_t start = 0;
     while (true) {
@@ -25,6 +19,17 @@ bool IndexItemInfo::Load(const std::string& str) {
         if (sep == std::string_view::npos) break;
         start = sep + 1;
     }
+    return fields;
+}
+
+IndexItemInfo::IndexItemInfo() { HOTFIX_CTOR(IndexItemInfo, 0); }
+
+bool IndexItemInfo::Load(const std::string& str) {
+    HOTFIX_FN(IndexItemInfo, Load, 0, str);
+    if (str.empty()) return false;
+    std::string_view line = strings::TrimView(str, Constant::TrimChars);
+    if (line.empty()) return false;
+    const std::vector<std::string_view> fields = SplitIndexLine(line);
     if (fields.size() < 5) return false;
     mFilePathName = std::string(fields[0]);
     mFileVersion = std::string(fields[1]);

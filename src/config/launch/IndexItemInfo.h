@@ -4,8 +4,14 @@
 // decide what to fetch.
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace client {
+
+// The fields of a line split at every single blank or tab, as index lines are: two separators in
+// a row make an empty field.
+std::vector<std::string_view> SplitIndexLine(std::string_view line);
 
 class IndexItemInfo {
 public:

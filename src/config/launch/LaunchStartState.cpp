@@ -1,5 +1,9 @@
 #include "config/launch/LaunchStartState.h"
 
+#include <optional>
+#include <string>
+
+#include "config/launch/DataFileCheck.h"
 #include "config/launch/LaunchStateManager.h"
 #include "config/launch/LaunchViewManager.h"
 #include "core/GameCore.h"
@@ -38,6 +42,18 @@ void LaunchStartState::OnClickJapanese(engine::GameObject* go) {
 
 void LaunchStartState::DoFinish() {
     HOTFIX_VOID(LaunchStartState, DoFinish, 0);
+    LaunchViewManager* views = LaunchViewManager::GetInstance();
+    if (views->GetMsgBox()) {
+        if (std::optional<std::string> why = DataFileCheck::TakeNotWritableNotice()) {
+            views->ShowOkOption(LaunchStateManager::GetLaunchDesc(SETTINGS_NOT_KEPT_KEY),
+                                LaunchStateManager::GetLaunchDesc(CONFIRM_KEY),
+                                DelegateUtils::GameObjectDelegate::Bind(this, [](engine::GameObject*) {
+                                    if (LaunchStateManager* manager = LaunchStateManager::GetInstance())
+                                        manager->ChangeState(ELaunchState::Copy);
+                                }));
+            return;
+        }
+    }
     if (LaunchStateManager* manager = LaunchStateManager::GetInstance()) manager->ChangeState(ELaunchState::Copy);
 }
 

@@ -1,9 +1,11 @@
 #include "config/launch/LaunchStateManager.h"
 
 #include <optional>
+#include <vector>
 
 #include "config/launch/ConfigManager.h"
 #include "config/launch/CopyManager.h"
+#include "config/launch/DataFileCheck.h"
 #include "config/launch/DownloadManager.h"
 #include "config/launch/LaunchCopyState.h"
 #include "config/launch/LaunchDownloadState.h"
@@ -12,6 +14,7 @@
 #include "core/Hotfix.h"
 #include "core/Log.h"
 #include "core/global/Global.h"
+#include "core/global/Strings.h"
 
 namespace client {
 
@@ -68,6 +71,24 @@ void LaunchStateManager::LeaveState(ELaunchState stateType) {
 
 void LaunchStateManager::DoFinish() {
     HOTFIX_VOID(LaunchStateManager, DoFinish, 0);
+    const std::vector<std::string> damaged = DataFileCheck::GetUnmendedFiles();
+    LaunchViewManager* views = LaunchViewManager::GetInstance();
+    if (damaged.empty() || !views->GetMsgBox()) {
+        _DoFinish();
+        return;
+    }
+    // The launch goes on without them (their tables empty), but not in silence.
+    Log::LogError("=== LaunchStateManager:DoFinish error, damaged data that nothing could mend: [" + strings::Join(damaged, ", ") +
+                  "]!");
+    views->ShowOkOption(GetLaunchDesc(DATA_DAMAGED_KEY), GetLaunchDesc(CONFIRM_KEY),
+                        DelegateUtils::GameObjectDelegate::Bind(this, [this](engine::GameObject*) {
+                            LaunchViewManager::GetInstance()->SetUiLaunchMsgBoxState(false);
+                            _DoFinish();
+                        }));
+}
+
+void LaunchStateManager::_DoFinish() {
+    HOTFIX_VOID(LaunchStateManager, _DoFinish, 0);
     if (CopyManager* copy = CopyManager::GetInstance()) copy->Final();
     if (DownloadManager* download = DownloadManager::GetInstance()) download->Final();
     ResultDelegate callback = std::move(mFinishCallback);

@@ -25,6 +25,8 @@ public:
     void EnterState(ELaunchState stateType);
     void LeaveState(ELaunchState stateType);
     // The last state is done: the copy and download managers emptied, the callback told once.
+    // Data files that the launch's check found damaged and nothing mended (the update had none)
+    // are told first, in the launch message box; its button goes on.
     void DoFinish();
 
     ELaunchState GetCurStateType();
@@ -48,7 +50,14 @@ public:
     using CheckSwitchRetHook = Hook<int32_t()>;
     static inline CheckSwitchRetHook sCheckSwitchRetHook{"LaunchStateManager:GetCheckSwitchRet"};
 
+    // Launch texts of the manager's own box.
+    static constexpr const char* DATA_DAMAGED_KEY = "DataDamagedTips";
+    static constexpr const char* CONFIRM_KEY = "Confirm";
+
 private:
+    // The end of DoFinish, once the player has been told.
+    void _DoFinish();
+
     ResultDelegate mFinishCallback;
     ELaunchState mCurStateType = ELaunchState::None;
     std::map<ELaunchState, engine::Ref<ILaunchState>> mDicStates;

@@ -3,8 +3,10 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
@@ -37,6 +39,10 @@ struct PrefsState {
     // The file could be neither read nor moved aside: it is never written over.
     bool keepFile = false;
     std::set<std::string> warned;  // keys whose value did not fit what was asked, logged once
+    // What this process changed since the file was read or saved (none: deleted), and whether it
+    // deleted every key: laid over what another process may have saved meanwhile.
+    std::map<std::string, std::optional<Stored>> changed;
+    bool clearedAll = false;
     std::function<void()> beforeReplace;
     size_t maxDepth = PlayerPrefs::kDefaultMaxDepth;
 };
@@ -170,6 +176,36 @@ std::string NumberText(double d) {
     return out.str();
 }
 
+// The entries of the file at `path`: false, and why, when it cannot be read or parsed. Entries of
+// no known type are said (when `logDropped`) and left out.
+bool ReadPrefsFile(const std::string& path, size_t maxDepth, bool logDropped, std::map<std::string, Stored>& values,
+              std::string& why) {
+    std::string text;
+    if (!ReadWhole(path, text, why)) return false;
+    if (NestsDeeper(text, maxDepth)) {
+        why = "nests its values deeper than " + std::to_string(maxDepth) + " levels";
+        return false;
+    }
+    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        why = doc.is_discarded() ? "is not readable JSON" : "does not hold a JSON object";
+        return false;
+    }
+    for (auto& [key, entry] : doc.items()) {
+        if (std::optional<Stored> value = ReadEntry(entry))
+            values[key] = std::move(*value);
+        else if (logDropped)
+            Debug::LogError("PlayerPrefs: the entry \"" + key + "\" of " + path +
+                            " is not an int, a float or a string as stored here (" + Shown(entry) + "); it is dropped");
+    }
+    return true;
+}
+
+bool FileThere(const std::string& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec);
+}
+
 void LoadLocked(PrefsState& p) {
     std::string path = PathOf();
     if (p.loaded && p.loadedFrom == path) return;
@@ -177,33 +213,47 @@ void LoadLocked(PrefsState& p) {
     p.loadedFrom = path;
     p.values.clear();
     p.warned.clear();
+    p.changed.clear();
+    p.clearedAll = false;
     p.keepFile = false;
     if (path.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec) && !std::filesystem::is_symlink(path, ec)) return;  // none yet
-    std::string text, why;
-    if (!ReadWhole(path, text, why)) {
+    if (!FileThere(path)) return;  // none yet
+    std::string why;
+    if (!ReadPrefsFile(path, p.maxDepth, true, p.values, why)) {
+        p.values.clear();
         SetAside(p, path, why);
-        return;
-    }
-    const size_t maxDepth = p.maxDepth;
-    if (NestsDeeper(text, maxDepth)) {
-        SetAside(p, path, "nests its values deeper than " + std::to_string(maxDepth) + " levels");
-        return;
-    }
-    nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        SetAside(p, path, doc.is_discarded() ? "is not readable JSON" : "does not hold a JSON object");
-        return;
-    }
-    for (auto& [key, entry] : doc.items()) {
-        if (std::optional<Stored> value = ReadEntry(entry))
-            p.values[key] = std::move(*value);
-        else
-            Debug::LogError("PlayerPrefs: the entry \"" + key + "\" of " + path +
-                            " is not an int, a float or a string as stored here (" + Shown(entry) + "); it is dropped");
     }
 }
+
+// Another process's saves wait while this one holds the lock: a lock file beside the
+// preferences, locked with a record lock (held by this process only, not by a child it forks,
+// and released when the file is closed). Without a lock file to take (a folder that cannot be
+// written) the save goes on unlocked, and fails there as it would.
+class SaveLock {
+public:
+    explicit SaveLock(const std::string& path) {
+        const std::string lock = path + ".lock";
+        mFd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (mFd < 0) return;
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        while (::fcntl(mFd, F_SETLKW, &whole) != 0) {
+            if (errno == EINTR) continue;
+            ::close(mFd);
+            mFd = -1;
+            return;
+        }
+    }
+    ~SaveLock() {
+        if (mFd >= 0) ::close(mFd);
+    }
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+
+private:
+    int mFd = -1;
+};
 
 void Warn(PrefsState& p, const std::string& key, const std::string& what) {
     if (p.warned.insert(key).second)
@@ -242,6 +292,7 @@ void Set(const std::string& key, Stored value) {
     PrefsState& p = Prefs();
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     LoadLocked(p);
+    p.changed[key] = value;
     p.values[key] = std::move(value);
     p.warned.erase(key);
 }
@@ -269,6 +320,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) {
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     LoadLocked(p);
     p.values.erase(key);
+    p.changed[key] = std::nullopt;
 }
 
 void PlayerPrefs::DeleteAll() {
@@ -276,6 +328,8 @@ void PlayerPrefs::DeleteAll() {
     std::lock_guard<std::recursive_mutex> guard(p.lock);
     LoadLocked(p);
     p.values.clear();
+    p.changed.clear();
+    p.clearedAll = true;
 }
 
 bool PlayerPrefs::Save() {
@@ -288,8 +342,22 @@ bool PlayerPrefs::Save() {
         Debug::LogError("PlayerPrefs: " + path + " could not be read nor moved aside; it is not saved over");
         return false;
     }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    // Another client on the same folder may have saved since this one read the file: its entries
+    // stay, with this one's changes laid over them, so that neither loses the other's.
+    SaveLock lock(path);
+    std::map<std::string, Stored> merged;
+    std::string why;
+    if (!p.clearedAll && !(FileThere(path) && ReadPrefsFile(path, p.maxDepth, false, merged, why))) merged = p.values;
+    for (auto& [key, value] : p.changed) {
+        if (value)
+            merged[key] = *value;
+        else
+            merged.erase(key);
+    }
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [key, value] : p.values) {
+    for (auto& [key, value] : merged) {
         if (auto* i = std::get_if<int64_t>(&value)) {
             doc[key] = {{"t", "i"}, {"v", *i}};
         } else if (auto* u = std::get_if<uint64_t>(&value)) {
@@ -307,39 +375,36 @@ bool PlayerPrefs::Save() {
     }
     // Invalid UTF-8 in a stored string is replaced rather than refused, so saving never throws.
     std::string text = doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);
-    std::string tmp = path + ".tmp";
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) {
-        Debug::LogError("PlayerPrefs: cannot write " + tmp);
+    const std::string tmp = path + ".tmp";
+    const auto fail = [&](const std::string& what) {
+        Debug::LogError("PlayerPrefs: " + what);
+        std::remove(tmp.c_str());
         return false;
-    }
+    };
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("cannot create " + tmp + ": " + std::strerror(errno));
     const char* data = text.data();
     size_t left = text.size();
-    bool ok = true;
+    std::string failed;
     while (left > 0) {
         ssize_t n = ::write(fd, data, left);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            ok = false;
+            failed = "cannot write " + tmp + ": " + (n < 0 ? std::strerror(errno) : "nothing written");
             break;
         }
         data += n;
         left -= static_cast<size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (!ok) {
-        Debug::LogError("PlayerPrefs: writing " + tmp + " failed");
-        std::remove(tmp.c_str());
-        return false;
-    }
+    if (failed.empty() && ::fsync(fd) != 0) failed = "cannot sync " + tmp + ": " + std::strerror(errno);
+    if (::close(fd) != 0 && failed.empty()) failed = "cannot close " + tmp + ": " + std::strerror(errno);
+    if (!failed.empty()) return fail(failed);
     if (p.beforeReplace) p.beforeReplace();
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        Debug::LogError("PlayerPrefs: cannot replace " + path);
-        std::remove(tmp.c_str());
-        return false;
-    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0)
+        return fail("cannot replace " + path + " with " + tmp + ": " + std::strerror(errno));
+    p.values = std::move(merged);
+    p.changed.clear();
+    p.clearedAll = false;
     return true;
 }
 

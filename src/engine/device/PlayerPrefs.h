@@ -3,6 +3,11 @@
 // folder. Save writes a temporary file and renames it over the old one, so an interrupted save
 // leaves the previous file whole.
 //
+// Two clients may share the folder: a save holds a lock ("prefs.json.lock", a record lock that
+// another client's save waits for), reads what the file holds then, and lays this client's own
+// changes since its last read or save over it (keys set, deleted, or all deleted), so that
+// neither client loses the entries the other saved.
+//
 // A file that cannot be read or parsed is moved aside ("prefs.json.unreadable-<date>-<time>",
 // logged) and never written over, and so is one that nests its values deeper than a limit
 // (SetMaxDepth; the file itself nests two levels); numbers keep the exact value the file holds (64-bit integers,
@@ -27,7 +32,8 @@ public:
     static bool HasKey(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
-    // Returns false (and keeps the old file) when the file cannot be written.
+    // Returns false (and keeps the old file) when the file cannot be written; the error line names
+    // the operation that failed and why. After a save, what the file holds is what is read.
     static bool Save();
 
     // Forgets what is in memory and reads the file of the current persistent folder again.

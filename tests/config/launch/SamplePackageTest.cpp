@@ -68,7 +68,7 @@ TEST_F(SamplePackageTest, ConfigurationFilesParseAndHoldEveryLaunchText) {
     EXPECT_EQ(keys, (std::set<std::string>{"InstallTips", "InstallError", "Confirm", "ClientVersion_LoadFail",
                                            "ClientVersion_ParseFail", "CheckCdnTips", "CheckTimeLimitTips",
                                            "NetworkNotReach", "DownloadError", "UseMobileNet", "DownloadTips",
-                                           "InitDataTips"}));
+                                           "InitDataTips", "DataDamagedTips", "SettingsNotKeptTips"}));
     XmlHelper global;
     ASSERT_TRUE(global.LoadString(Read("Configs/global_value.xml")));
     EXPECT_STREQ(global.GetXmlAttribute("/INITIAL/VOLUME_BGM", "val").value(), "0.3");
