@@ -458,7 +458,7 @@ TEST_F(DrawAuditPhoneTest, AShownPressableButtonWithNeitherLabelNorIconIsNamed) 
 TEST_F(DrawAuditPhoneTest, TextContrastIsThreeToOneButForTheColoursAViewIsGiven) {
     const Color blue{0x59 / 255.0f, 0xA7 / 255.0f, 0xE4 / 255.0f, 1};  // 2.6:1 on white
     auto post = [this, blue](const char* view, const char* name, Color cell, Color ink) {
-        return [this, view, name, cell, ink, blue] {
+        return [this, view, name, cell, ink] {
             Declare(DrawAudit::Declared::Kind::HeldColour, "/ContentText", Rule::TextContrast, "Blog", 0x59A7E4);
             GameObject* box = Box(Box(canvas, view, {640, 360}, {1280, 720}, false), "Post", {640, 360}, {700, 200});
             box->GetComponent<engine::Image>()->SetColor(cell);
