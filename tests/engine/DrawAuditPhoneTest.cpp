@@ -457,7 +457,7 @@ TEST_F(DrawAuditPhoneTest, AShownPressableButtonWithNeitherLabelNorIconIsNamed) 
 // texts its declaration names, in the views it names, and only there.
 TEST_F(DrawAuditPhoneTest, TextContrastIsThreeToOneButForTheColoursAViewIsGiven) {
     const Color blue{0x59 / 255.0f, 0xA7 / 255.0f, 0xE4 / 255.0f, 1};  // 2.6:1 on white
-    auto post = [this, blue](const char* view, const char* name, Color cell, Color ink) {
+    auto post = [this](const char* view, const char* name, Color cell, Color ink) {
         return [this, view, name, cell, ink] {
             Declare(DrawAudit::Declared::Kind::HeldColour, "/ContentText", Rule::TextContrast, "Blog", 0x59A7E4);
             GameObject* box = Box(Box(canvas, view, {640, 360}, {1280, 720}, false), "Post", {640, 360}, {700, 200});
