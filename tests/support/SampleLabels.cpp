@@ -16,6 +16,8 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {73100, "Unfinished"},
         // A contact's page: the caption of the favour level.
         {73101, "Favor level"},
+        // An event's points shop: an entry the points do not reach yet.
+        {73102, "Locked"},
         // The phone, the friends and the rankings: the answered call's status.
         {70850, "In call"}, {70852, "Forward"}, {70853, "Voice message"}, {70854, "Share"}, {70855, "Your post"}, {70856, "Album pictures"},
         // The companion album's progress captions.
