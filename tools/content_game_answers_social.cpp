@@ -673,12 +673,21 @@ std::vector<Answer> SocialAnswers() {
             ack.comment = r.comment ? r.comment : std::make_shared<pb::PBWeiBo>();
             s.Send(ack);
         }),
-        // A published post earns 5 popularity.
+        // A published post earns 5 popularity, once. The client's post list learns of it from the
+        // post's record, sent before the answer that opens the player's page.
         On<pb::PBWeiBoPostREQ>([](Session& s, const auto& r) {
             s.Key("weiboId", r.weiboId);
+            auto post = s.player().blogPublished.find(r.weiboId);
+            if (post == s.player().blogPublished.end()) return s.Refuse("PBWeiBoPostACK", refusal::kNotAllowed);
             pb::PBWeiBoPostACK ack;
             ack.weiboId = r.weiboId;
-            ack.addPopularity = 5;
+            if (post->second == 0) {
+                post->second = Session::Now();
+                ack.addPopularity = 5;
+                pb::PBWeiBoModifyNOTIFY changed;
+                changed.weibo.push_back(BlogPost(r.weiboId, pb::PBWeiBoType::PLAYER, post->second));
+                s.Send(changed);
+            }
             s.Send(ack);
         }),
         On<pb::PBWeiBoLikeREQ>([](Session& s, const auto& r) {

@@ -54,6 +54,15 @@ std::vector<Goods> GoodsOf(const std::vector<uint32_t>& types, const std::vector
     return goods;
 }
 
+std::shared_ptr<pb::PBWeiBo> BlogPost(int32_t id, pb::PBWeiBoType type, uint32_t sent) {
+    auto post = std::make_shared<pb::PBWeiBo>();
+    post->weiboId = id;
+    post->type = type;
+    post->isRefreshed = sent != 0;
+    post->timestamp = sent;
+    return post;
+}
+
 // ------------------------------------------------------------------ the sample player
 
 namespace {
@@ -709,18 +718,14 @@ void Session::SendStartUp(bool reconnection) {
     Send(store);
     Send(pb::PBInitEndNOTIFY());
     // The blog: post 1 of a character, sent now, posts 2 and 6 of two others, sent ten and twenty
-    // minutes ago, all refreshed; the player's own posts 3 to 5, not sent yet; no names given yet.
+    // minutes ago, all refreshed; the player's own posts 3 to 5 as the player published them (none
+    // at first); no names given yet.
     pb::PBWeiBoNOTIFY blog;
-    for (const auto& [id, type, sent] : {std::tuple{1, pb::PBWeiBoType::NPC, now}, {2, pb::PBWeiBoType::NPC, now - 600},
-                                         {3, pb::PBWeiBoType::PLAYER, 0u}, {4, pb::PBWeiBoType::PLAYER, 0u},
-                                         {5, pb::PBWeiBoType::PLAYER, 0u}, {6, pb::PBWeiBoType::NPC, now - 1200}}) {
-        auto post = std::make_shared<pb::PBWeiBo>();
-        post->weiboId = id;
-        post->type = type;
-        post->isRefreshed = sent != 0;
-        post->timestamp = sent;
-        blog.weibo.push_back(post);
-    }
+    for (const auto& [id, type, sent] :
+         {std::tuple{1, pb::PBWeiBoType::NPC, now}, {2, pb::PBWeiBoType::NPC, now - 600},
+          {3, pb::PBWeiBoType::PLAYER, p.blogPublished[3]}, {4, pb::PBWeiBoType::PLAYER, p.blogPublished[4]},
+          {5, pb::PBWeiBoType::PLAYER, p.blogPublished[5]}, {6, pb::PBWeiBoType::NPC, now - 1200}})
+        blog.weibo.push_back(BlogPost(id, type, sent));
     Send(blog);
     Send(pb::PBWeiBoNameNOTIFY());
     // The daily sign-in of group 1; the client shows it over the lobby.

@@ -131,6 +131,9 @@ struct Goods {
 std::vector<Goods> GoodsOf(const std::vector<uint32_t>& types, const std::vector<uint32_t>& ids,
                            const std::vector<uint32_t>& counts, uint32_t times = 1);
 
+// A blog post's record as the server tells it: a post sent (`sent` not 0) has its comments in.
+std::shared_ptr<pb::PBWeiBo> BlogPost(int32_t id, pb::PBWeiBoType type, uint32_t sent);
+
 // The state of the sample player, made afresh for each connection.
 struct SamplePlayer {
     SamplePlayer();
@@ -153,6 +156,8 @@ struct SamplePlayer {
     std::vector<std::shared_ptr<pb::PBTaskItem>> tasks;
     std::vector<uint32_t> scoreLevelsClaimed;
     std::shared_ptr<pb::PBTBook> talesBook;
+    // The player's own blog posts, 3 to 5, and when each was published (0: it waits to be sent).
+    std::map<int32_t, uint32_t> blogPublished{{3, 0u}, {4, 0u}, {5, 0u}};
     // The sign-in of group 1 and whether today's day is collected; the gift bag's claims, and when
     // the count-down of its gift to come began (0: not told yet, set at the first login).
     int32_t signInTimes = 2;

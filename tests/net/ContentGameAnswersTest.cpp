@@ -932,6 +932,36 @@ TEST_F(ContentGameAnswers, MailIsReadCollectedAndRemovedByItsIds) {
     EXPECT_TRUE(box->mails.empty());
 }
 
+TEST_F(ContentGameAnswers, ThePlayersOwnPostIsPublishedOnceAndItsRecordComesBeforeTheAnswer) {
+    // Post 4 waits to be sent; publishing it pushes its record, sent and with its comments in,
+    // before the answer that opens the player's page, so that the page lists it.
+    pb::PBWeiBoPostREQ post;
+    post.weiboId = 4;
+    std::vector<Received> pushes;
+    auto published = Ask<pb::PBWeiBoPostACK>(post, &pushes);
+    ASSERT_TRUE(published);
+    EXPECT_EQ(published->weiboId, 4);
+    EXPECT_EQ(published->addPopularity, 5);
+    std::vector<std::shared_ptr<pb::PBWeiBo>> changed;
+    for (const Received& r : pushes)
+        if (auto modify = r.As<pb::PBWeiBoModifyNOTIFY>(); modify && r.name == "PBWeiBoModifyNOTIFY")
+            changed.insert(changed.end(), modify->weibo.begin(), modify->weibo.end());
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(changed[0]->weiboId, 4);
+    EXPECT_EQ(changed[0]->type, pb::PBWeiBoType::PLAYER);
+    EXPECT_NE(changed[0]->timestamp, 0u);
+    EXPECT_TRUE(changed[0]->isRefreshed);
+    // Sent again, it earns nothing more and its record stays as it is.
+    published = Ask<pb::PBWeiBoPostACK>(post, &pushes);
+    ASSERT_TRUE(published);
+    EXPECT_EQ(published->addPopularity, 0);
+    for (const Received& r : pushes) EXPECT_NE(r.name, "PBWeiBoModifyNOTIFY");
+    // A character's post is not the player's to publish.
+    post.weiboId = 1;
+    EXPECT_FALSE(Ask<pb::PBWeiBoPostACK>(post));
+    EXPECT_NE(mLastError, 0);
+}
+
 TEST_F(ContentGameAnswers, TasksScoreGoalsAndTalesAreClaimedOnce) {
     // The task list: daily task 1 under way with 1 done, task 2 completed, 3 under way, 4
     // claimed, achievements 101 to 104 (completed, under way, claimed, under way), then daily

@@ -12,6 +12,12 @@ const std::vector<std::pair<uint32_t, std::string>>& SampleLabels() {
         {70960, "Points shop"}, {70961, "Tap anywhere to go on"},
         // The naming dialog's title and its random name.
         {70962, "Her name"}, {70963, "Random"},
+        // The phone's message and call lists: what a row's count counts.
+        {73100, "Unfinished"},
+        // A contact's page: the caption of the favour level.
+        {73101, "Favor level"},
+        // An event's points shop: an entry the points do not reach yet.
+        {73102, "Locked"},
         // The phone, the friends and the rankings: the answered call's status.
         {70850, "In call"}, {70852, "Forward"}, {70853, "Voice message"}, {70854, "Share"}, {70855, "Your post"}, {70856, "Album pictures"},
         // The companion album's progress captions.

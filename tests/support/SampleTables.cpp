@@ -1434,14 +1434,15 @@ void WriteSampleTablesInto(const std::string& folder) {
         tables.Table("bar.bytes").AddRow({{2, id}, {3, 6u}, {4, id}, {6, id <= 3 ? 1u : 0u}});
     // Settings the views read: the stamina regain time (10), the survey's level (101), the
     // arrangement lenses (108, 163), the ornaments' shop tab (109), the highlights' end stage
-    // (123), a research's price per started minute (177), an outing's extra prices (200), a blog
-    // like's growth (80, 82), the voice-over marker (94, text 29020), the vibration time (105),
-    // the rename price (66), the second camera's places (93), the drops a map keeps (110), a call
+    // (123), a research's price per started minute (177), an outing's extra prices (200), the
+    // growth of a blog post's likes (80 to 82: its seconds, steps and fractions), the voice-over
+    // marker (94, text 29020), the vibration time (105), the rename price (66), the second
+    // camera's places (93), the drops a map keeps (110), a call
     // reset's price (119), the rebate's end (141), an order purchase's price (131 to 133), the copy
     // camera's depth (180), the order refreshes (184, 185) and the stage that opens the hall's
     // second seats (201).
     for (auto [id, value] : {std::pair{10u, 300u}, {101u, 1u}, {108u, 1u}, {109u, 3u}, {123u, 102u}, {163u, 18u}, {80u, 30u},
-                             {94u, 29020u}, {131u, 6u}, {132u, 5u}, {180u, 10u}, {184u, 1u}, {185u, 10u}, {201u, 101u}})
+                             {81u, 3u}, {94u, 29020u}, {131u, 6u}, {132u, 5u}, {180u, 10u}, {184u, 1u}, {185u, 10u}, {201u, 101u}})
         tables.Table("global.bytes").AddRow({{2, id}, {3, value}});
     tables.Table("global.bytes").AddRow({{2, 177u}, {4, 2.0f}});
     tables.Table("global.bytes").AddRow({{2, 105u}, {4, 0.5f}});
