@@ -16,6 +16,7 @@
 #include "engine/rendering/Camera.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "features/ControlsShown.h"
 #include "features/DrawnOver.h"
@@ -916,4 +917,43 @@ TEST_F(MakeUpViewTest, ASaveAcknowledgementReachesOnlyAnEnabledViewAndLeavingDis
     EXPECT_EQ(MakeUpModel::GetMakeUpID(operation.get(), MakeUpDescType::ChunSe), kViewFineLip) << "the saved make-up again";
 }
 
+// On the phone's screen the view's canvas lays out at the design size and is scaled down to the
+// screen: the heroine's image, made as large as the screen, covers the screen in the canvas's own
+// units, so the hit areas stand where she is drawn and a press on her lips lands on them.
+TEST_F(MakeUpViewTest, OnAScaledCanvasHerImageCoversTheScreenAndAPressOnHerLipsLandsOnThem) {
+    engine::Screen::SetResolution(720, 1280);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Render(), nullptr);
+    auto* scaler = view->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    StepUntil([] { return false; }, 2);
+    view->LoadLive2DFinish(view->Render());  // her set-up, now on the scaled canvas
+    StepUntil([] { return false; }, 2);
+
+    auto* image = view->GetItem("live2d_image")->GetComponent<engine::RectTransform>();
+    const engine::Vector2 low = engine::PointerDriver::ScreenPointOf(image, {0, 0});
+    const engine::Vector2 high = engine::PointerDriver::ScreenPointOf(image, {1, 1});
+    EXPECT_NEAR(low.x, 0, 1);
+    EXPECT_NEAR(low.y, 0, 1);
+    EXPECT_NEAR(high.x, 720, 1);
+    EXPECT_NEAR(high.y, 1280, 1);
+
+    // Where her lips are drawn: the middle of their area through her drawing matrix and her
+    // camera's view of the texture, the texture spread over the image.
+    const engine::Matrix4x4 draw = Live2DComponent::LocalToWorld(view->Component()->transform()) * view->Component()->GetOrthoMatrix();
+    const engine::Vector3 lips{400, 530, 0};
+    const engine::Vector3 world{draw(0, 0) * lips.x + draw(0, 1) * lips.y + draw(0, 3),
+                                draw(1, 0) * lips.x + draw(1, 1) * lips.y + draw(1, 3),
+                                draw(2, 0) * lips.x + draw(2, 1) * lips.y + draw(2, 3)};
+    const engine::Vector3 seen = view->Render()->GetCamera()->WorldToViewportPoint(world);
+    const engine::Vector3 press{low.x + seen.x * (high.x - low.x), low.y + seen.y * (high.y - low.y), 0};
+    EXPECT_TRUE(view->HitTester()->HitTest("D_REF.PT_MOUTH", press)) << press.x << "," << press.y;
+    const engine::Vector2 centre = view->HitTester()->HitTestCenterPos("D_REF.PT_MOUTH");
+    EXPECT_NEAR(centre.x, press.x, 2);
+    EXPECT_NEAR(centre.y, press.y, 2);
+}
+
 }  // namespace
+
