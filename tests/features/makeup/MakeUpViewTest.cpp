@@ -14,6 +14,8 @@
 #include "engine/base/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/ScreenDrawing.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/CanvasScaler.h"
@@ -118,6 +120,7 @@ protected:
         mTables->Table("makeup.bytes").AddRow({{2, kViewBrownLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 2u}, {8, 41u}, {9, "10;0;0"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
         mTables->Table("makeup.bytes").AddRow({{2, kViewRedLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 2u}, {8, 41u}, {9, "-20;0;0"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
         mTables->Text(350, "Busy").Text(153, "Saved");
+        mTables->Table("charm.bytes").AddRow({{3, 3u}, {4, 300u}});  // charm level 3 needs 300
         for (uint32_t label : {1u, 2u, 3u}) mTables->Table("label.bytes").AddRow({{2, label}, {3, 830u + label}});
         mTables->Text(831, "Sweet").Text(832, "Cool").Text(833, "Sharp").Text(823, "Liner");
         for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{{32, 2.0f}, {91, -1.0f}, {92, 4.0f}, {125, 4.4f}, {126, 2.0f}})
@@ -503,6 +506,7 @@ TEST_F(MakeUpViewTest, AValuesTwoLabelsStandApartInAPanelClearOfItsCellAndOfTheC
 TEST_F(MakeUpViewTest, ANewValueIsMarkedWithItsCategoryUntilClickedAndTheCharmShowsItsLevel) {
     auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
     role->charmLevel = 3;
+    role->charm = 120;
     ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
     MakeUpModel::PBItemList_t gained{std::make_shared<tvrprotocol::PBItem>()};
     gained[0]->itemType = 311;
@@ -511,6 +515,20 @@ TEST_F(MakeUpViewTest, ANewValueIsMarkedWithItsCategoryUntilClickedAndTheCharmSh
     auto* view = Show();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(TextOf(view, "EnergyLevelText"), "等级:3");
+    // The gauge shows what the charm has of its level against what the level needs (120 of 300):
+    // its fill reaches two fifths of the bar, the rest its darker track.
+    engine::GameObject* fill = view->GetItem("Fill");
+    ASSERT_NE(fill, nullptr);
+    auto* fillImage = fill->GetComponent<engine::Image>();
+    ASSERT_NE(fillImage, nullptr);
+    EXPECT_EQ(fillImage->type(), engine::Image::Type::Filled);
+    EXPECT_FLOAT_EQ(fillImage->fillAmount(), 0.4f);
+    auto drawn = [&](float at) {
+        const engine::Vector2 p = engine::PointerDriver::ScreenPointOf(fill->rectTransform(), {at, 0.5f});
+        return engine::ScreenDrawing::Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const engine::Color filled = drawn(0.2f), empty = drawn(0.7f);
+    EXPECT_GT(filled.r + filled.g + filled.b, empty.r + empty.g + empty.b + 0.5f) << "the filled part light, the track dark";
     EXPECT_FALSE(On(view->GetItem("ItemInfo"))) << "the charm's panel waits for its button";
     Click(view, "ButtonInfo");
     EXPECT_TRUE(On(view->GetItem("ItemInfo")));
