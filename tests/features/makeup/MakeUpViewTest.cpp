@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +48,7 @@
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/ModuleLocks.h"
+#include "support/SamplePictures.h"
 #include "support/TempDir.h"
 #include "support/TableFixture.h"
 #include "ui/dialogs/DialogFixture.h"
@@ -207,6 +212,10 @@ TEST_F(MakeUpViewTest, TheListsShowTenCategoriesAndACategoryWithNothingOwnedShow
     ASSERT_EQ(view->TypeCells().size(), 10u);
     EXPECT_EQ(view->TypeCells()[3]->name(), "type_3");
     EXPECT_EQ(CellText(view->TypeCells()[3].get()), "Part 3");
+    for (const char* icon : {"Background", "Checkmark"}) {  // a category's name under its icon, clear of it
+        engine::GameObject* cell = view->TypeCells()[3].get();
+        EXPECT_LE(featuretest::BoxOf(FindChildObject(cell, "Text")).y1, featuretest::BoxOf(FindChildObject(cell, icon)).y0) << icon;
+    }
     EXPECT_EQ(CellText(view->DefaultCell()), "无");
     EXPECT_FALSE(On(view->GetItem("ScrollViewValues"))) << "no category open";
     EXPECT_FALSE(On(view->GetItem("ButtonQuick")));
@@ -971,6 +980,41 @@ TEST_F(MakeUpViewTest, OnAScaledCanvasHerImageCoversTheScreenAndAPressOnHerLipsL
     const engine::Vector2 centre = view->HitTester()->HitTestCenterPos("D_REF.PT_MOUTH");
     EXPECT_NEAR(centre.x, press.x, 2);
     EXPECT_NEAR(centre.y, press.y, 2);
+}
+
+// The tool that follows the player's finger in a step is a picture of its category's own: each of
+// the template's tools names a picture of the package, the two hair categories sharing the comb.
+TEST(MakeUpTools, EachCategorysToolIsAPictureOfItsOwn) {
+    const nlohmann::json view = nlohmann::json::parse(testsupport::SourceFile("data/Assets/ui/ui_exskin.json"), nullptr, false);
+    const nlohmann::json manifest = nlohmann::json::parse(testsupport::SourceFile("data/Assets/manifest.json"), nullptr, false);
+    ASSERT_TRUE(view.is_object() && manifest.is_object());
+    std::map<int, std::string> sprites;
+    for (const nlohmann::json& asset : manifest["assets"])
+        if (asset.value("type", "") == "sprite") sprites[asset.value("id", 0)] = asset.value("file", "");
+    std::set<std::string> drawn;
+    for (const testsupport::SamplePicture& picture : testsupport::SamplePictures()) drawn.insert(picture.file);
+    std::function<const nlohmann::json*(const nlohmann::json&, const std::string&)> find =
+        [&find](const nlohmann::json& node, const std::string& name) -> const nlohmann::json* {
+        if (node.value("name", "") == name) return &node;
+        if (node.contains("children"))
+            for (const nlohmann::json& child : node["children"])
+                if (const nlohmann::json* found = find(child, name)) return found;
+        return nullptr;
+    };
+    const char* tools[] = {"image_liner", "image_eyeball", "image_shadow", "image_brow", "image_cheek", "image_lip", "image_hair"};
+    std::set<std::string> pictures;
+    for (const char* tool : tools) {
+        SCOPED_TRACE(tool);
+        const nlohmann::json* node = find(view, tool);
+        ASSERT_NE(node, nullptr);
+        int sprite = 0;
+        for (const nlohmann::json& component : (*node)["components"])
+            if (component.value("type", "") == "Image" && component.contains("fields")) sprite = component["fields"].value("sprite", 0);
+        ASSERT_TRUE(sprites.count(sprite)) << "sprite " << sprite;
+        EXPECT_TRUE(drawn.count(sprites[sprite])) << sprites[sprite];
+        pictures.insert(sprites[sprite]);
+    }
+    EXPECT_EQ(pictures.size(), std::size(tools));
 }
 
 }  // namespace
