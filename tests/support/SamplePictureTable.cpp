@@ -360,6 +360,19 @@ std::vector<SamplePicture> MakePictureTable() {
     // The step-by-step make-up's guiding finger and its lipstick, which follows the player's finger.
     add("ui/makeup/finger.png", 80, 80, 0xFFF8EEFF, TableShape::Circle, "\u261D", 0x8A5A44FF);
     add("ui/makeup/tool_lip.png", 80, 80, 0xC2446EFF, TableShape::Rounded, "\u2764", 0xFFFFFFFF);
+    // The other categories' tools, each its own sign and colour (the hair's comb serves the dye
+    // too), and the three categories without one: the dye, the necklace and the earrings. The
+    // category list shows each category by its tool.
+    add("ui/makeup/tool_liner.png", 80, 80, 0x5E4A8CFF, TableShape::Rounded, "\u270E", 0xFFFFFFFF);
+    add("ui/makeup/tool_eyeball.png", 80, 80, 0x4F86C6FF, TableShape::Rounded, "\u25C9", 0xFFFFFFFF);
+    add("ui/makeup/tool_shadow.png", 80, 80, 0x9A76CCFF, TableShape::Rounded, "\u25D0", 0xFFFFFFFF);
+    add("ui/makeup/tool_brow.png", 80, 80, 0x7A4E32FF, TableShape::Rounded, "\u270F", 0xFFFFFFFF);
+    add("ui/makeup/tool_cheek.png", 80, 80, 0xE0708CFF, TableShape::Rounded, "\u2740", 0xFFFFFFFF);
+    add("ui/makeup/tool_hair.png", 80, 80, 0xA0522DFF, TableShape::Rounded, "\u2652", 0xFFFFFFFF);
+    add("ui/makeup/tool_cotton.png", 80, 80, 0xFFF8EEFF, TableShape::Circle, "\u2601", 0x8A5A44FF, 0x8A5A44FF);
+    add("ui/makeup/icon_dye.png", 80, 80, 0xD36A44FF, TableShape::Rounded, "\u2727", 0xFFFFFFFF);
+    add("ui/makeup/icon_necklace.png", 80, 80, 0x6F9663FF, TableShape::Rounded, "\u25CE", 0xFFFFFFFF);
+    add("ui/makeup/icon_earrings.png", 80, 80, 0xC9A03AFF, TableShape::Rounded, "\u2766", 0xFFFFFFFF);
     add("ui/makeup/hair_auburn.png", 100, 100, 0xF5D7A8FF, TableShape::Rounded, "\u2740", 0xA0522DFF);
     // The tales book's stamps, each in its colours once earned and grey before (TALESSTAMP icon and
     // gray_icon), and the keepsake of its first row (ITEM 381).

@@ -1162,21 +1162,23 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("uiconfig.bytes").AddRow({{2, 8107u}, {3, "UICompany_DateList"}, {5, 200u}, {6, 4u}, {7, 3u}, {8, 18107u}, {9, 18107u}});
     // The dress-up: the ten categories (MAKEUPPART: 2 id, 3 txt_name, 4 IconAsset), their default
     // looks (MAKEUPDEFAULT: 2 id, 3 txt_name, 4 icon, 5 desc_type, 6 quality, 9 param, 10 label,
-    // 11 label_value), two owned-able values (MAKEUP: 2 id, 3 txt_name, 4 icon, 5 desc_type,
+    // 11 label_value, 16 txt_spe_desc), two owned-able values (MAKEUP: 2 id, 3 txt_name, 4 icon, 5 desc_type,
     // 6 quality, 7 change, 9 param, 10 label, 11 label_value, 17 special description), three labels (LABEL: 2 id,
     // 3 txt_name, 4 color) and the hair, highlight and dye texture numbers of the heroine (GLOBAL 172).
     {
         const char* categories[] = {"Liner", "Lenses", "Shadow", "Brows", "Blusher",
                                     "Lips",  "Hair",   "Dye",    "Necklace", "Earrings"};
+        // Each category's icon is its tool (the lipstick for the lips, the comb for the hair).
+        const uint32_t icons[] = {20300u, 20301u, 20302u, 20303u, 20304u, 19990u, 20305u, 20307u, 20308u, 20309u};
         for (uint32_t c = 0; c < 10; ++c) {
-            tables.Table("makeuppart.bytes").AddRow({{2, c + 1}, {3, 35001u + c}, {4, 378u}});
+            tables.Table("makeuppart.bytes").AddRow({{2, c + 1}, {3, 35001u + c}, {4, icons[c]}});
             // The lips' default puts back the lip texture a lip colour tints (its origin, below).
             tables.Table("makeupdefault.bytes")
                 .AddRow({{2, c + 1}, {3, 35021u}, {4, 378u}, {5, c + 1}, {6, 1u}, {8, c == 5 ? 1u : 0u}, {9, "001"},
-                         {10, UInt32s{1}}, {11, UInt32s{1}}});
+                         {10, UInt32s{1}}, {11, UInt32s{1}}, {16, 73200u}});
             tables.Text(35001u + c, categories[c]);
         }
-        tables.Text(35021, "None");
+        tables.Text(35021, "None").Text(73200, "Her own look");
         tables.Table("makeup.bytes").AddRow({{2, 5001u}, {3, 35031u}, {4, 19866u}, {5, 6u}, {6, 3u}, {7, 2u}, {8, 1u}, {9, "-6;50;-20"},
                                              {10, UInt32s{1, 2}}, {11, UInt32s{5, 3}}, {17, 35033u}});
         tables.Table("makeup.bytes").AddRow({{2, 5002u}, {3, 35032u}, {4, 19867u}, {5, 7u}, {6, 4u}, {7, 2u}, {9, "40;10;0;40;10;0"},

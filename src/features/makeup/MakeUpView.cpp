@@ -1689,7 +1689,13 @@ void MakeUpView::LoadLive2DFinish(Live2DRender* render) {
     if (holderRect && imageRect && holderRect->anchorMax().y < 1) {
         imageRect->SetAnchorMin({0.5f, 0.5f});
         imageRect->SetAnchorMax({0.5f, 0.5f});
-        imageRect->SetSizeDelta({static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())});
+        // The screen's pixels in the canvas's units: on a scaled canvas a size in pixels would
+        // leave her image short of the screen, and the hit test, which maps presses over the whole
+        // screen, would find her areas beside where she is drawn.
+        const engine::Transform* parent = imageRect->parent();
+        const engine::Vector3 scale = parent ? parent->lossyScale() : engine::Vector3::one();
+        const float sx = scale.x != 0 ? scale.x : 1.0f, sy = scale.y != 0 ? scale.y : 1.0f;
+        imageRect->SetSizeDelta({static_cast<float>(engine::Screen::width()) / sx, static_cast<float>(engine::Screen::height()) / sy});
     }
     mHints->SetComponent(m_comp);
     mHints->KillHint();

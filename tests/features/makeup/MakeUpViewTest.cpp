@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,8 +18,11 @@
 #include "engine/base/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/ScreenDrawing.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "features/ControlsShown.h"
 #include "features/DrawnOver.h"
@@ -41,6 +48,7 @@
 #include "protocol/messages/PhoneMessages.h"
 #include "protocol/messages/RoleMessages.h"
 #include "support/ModuleLocks.h"
+#include "support/SamplePictures.h"
 #include "support/TempDir.h"
 #include "support/TableFixture.h"
 #include "ui/dialogs/DialogFixture.h"
@@ -117,6 +125,7 @@ protected:
         mTables->Table("makeup.bytes").AddRow({{2, kViewBrownLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 2u}, {8, 41u}, {9, "10;0;0"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
         mTables->Table("makeup.bytes").AddRow({{2, kViewRedLiner}, {3, 823u}, {5, 1u}, {6, 1u}, {7, 2u}, {8, 41u}, {9, "-20;0;0"}, {10, UInt32s{3}}, {11, UInt32s{1}}});
         mTables->Text(350, "Busy").Text(153, "Saved");
+        mTables->Table("charm.bytes").AddRow({{3, 3u}, {4, 300u}});  // charm level 3 needs 300
         for (uint32_t label : {1u, 2u, 3u}) mTables->Table("label.bytes").AddRow({{2, label}, {3, 830u + label}});
         mTables->Text(831, "Sweet").Text(832, "Cool").Text(833, "Sharp").Text(823, "Liner");
         for (const auto& [id, value] : std::vector<std::pair<uint32_t, float>>{{32, 2.0f}, {91, -1.0f}, {92, 4.0f}, {125, 4.4f}, {126, 2.0f}})
@@ -203,6 +212,10 @@ TEST_F(MakeUpViewTest, TheListsShowTenCategoriesAndACategoryWithNothingOwnedShow
     ASSERT_EQ(view->TypeCells().size(), 10u);
     EXPECT_EQ(view->TypeCells()[3]->name(), "type_3");
     EXPECT_EQ(CellText(view->TypeCells()[3].get()), "Part 3");
+    for (const char* icon : {"Background", "Checkmark"}) {  // a category's name under its icon, clear of it
+        engine::GameObject* cell = view->TypeCells()[3].get();
+        EXPECT_LE(featuretest::BoxOf(FindChildObject(cell, "Text")).y1, featuretest::BoxOf(FindChildObject(cell, icon)).y0) << icon;
+    }
     EXPECT_EQ(CellText(view->DefaultCell()), "无");
     EXPECT_FALSE(On(view->GetItem("ScrollViewValues"))) << "no category open";
     EXPECT_FALSE(On(view->GetItem("ButtonQuick")));
@@ -502,6 +515,7 @@ TEST_F(MakeUpViewTest, AValuesTwoLabelsStandApartInAPanelClearOfItsCellAndOfTheC
 TEST_F(MakeUpViewTest, ANewValueIsMarkedWithItsCategoryUntilClickedAndTheCharmShowsItsLevel) {
     auto role = std::make_shared<tvrprotocol::PBRoleInfoNOTIFY>();
     role->charmLevel = 3;
+    role->charm = 120;
     ModelManager::GetRequired<UserDataModel>()->OnPBRoleInfoNOTIFY(role);
     MakeUpModel::PBItemList_t gained{std::make_shared<tvrprotocol::PBItem>()};
     gained[0]->itemType = 311;
@@ -510,6 +524,20 @@ TEST_F(MakeUpViewTest, ANewValueIsMarkedWithItsCategoryUntilClickedAndTheCharmSh
     auto* view = Show();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(TextOf(view, "EnergyLevelText"), "等级:3");
+    // The gauge shows what the charm has of its level against what the level needs (120 of 300):
+    // its fill reaches two fifths of the bar, the rest its darker track.
+    engine::GameObject* fill = view->GetItem("Fill");
+    ASSERT_NE(fill, nullptr);
+    auto* fillImage = fill->GetComponent<engine::Image>();
+    ASSERT_NE(fillImage, nullptr);
+    EXPECT_EQ(fillImage->type(), engine::Image::Type::Filled);
+    EXPECT_FLOAT_EQ(fillImage->fillAmount(), 0.4f);
+    auto drawn = [&](float at) {
+        const engine::Vector2 p = engine::PointerDriver::ScreenPointOf(fill->rectTransform(), {at, 0.5f});
+        return engine::ScreenDrawing::Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const engine::Color filled = drawn(0.2f), empty = drawn(0.7f);
+    EXPECT_GT(filled.r + filled.g + filled.b, empty.r + empty.g + empty.b + 0.5f) << "the filled part light, the track dark";
     EXPECT_FALSE(On(view->GetItem("ItemInfo"))) << "the charm's panel waits for its button";
     Click(view, "ButtonInfo");
     EXPECT_TRUE(On(view->GetItem("ItemInfo")));
@@ -916,4 +944,78 @@ TEST_F(MakeUpViewTest, ASaveAcknowledgementReachesOnlyAnEnabledViewAndLeavingDis
     EXPECT_EQ(MakeUpModel::GetMakeUpID(operation.get(), MakeUpDescType::ChunSe), kViewFineLip) << "the saved make-up again";
 }
 
+// On the phone's screen the view's canvas lays out at the design size and is scaled down to the
+// screen: the heroine's image, made as large as the screen, covers the screen in the canvas's own
+// units, so the hit areas stand where she is drawn and a press on her lips lands on them.
+TEST_F(MakeUpViewTest, OnAScaledCanvasHerImageCoversTheScreenAndAPressOnHerLipsLandsOnThem) {
+    engine::Screen::SetResolution(720, 1280);
+    auto* view = Show();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->Render(), nullptr);
+    auto* scaler = view->gameObject()->AddComponent<engine::CanvasScaler>();
+    scaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    StepUntil([] { return false; }, 2);
+    view->LoadLive2DFinish(view->Render());  // her set-up, now on the scaled canvas
+    StepUntil([] { return false; }, 2);
+
+    auto* image = view->GetItem("live2d_image")->GetComponent<engine::RectTransform>();
+    const engine::Vector2 low = engine::PointerDriver::ScreenPointOf(image, {0, 0});
+    const engine::Vector2 high = engine::PointerDriver::ScreenPointOf(image, {1, 1});
+    EXPECT_NEAR(low.x, 0, 1);
+    EXPECT_NEAR(low.y, 0, 1);
+    EXPECT_NEAR(high.x, 720, 1);
+    EXPECT_NEAR(high.y, 1280, 1);
+
+    // Where her lips are drawn: the middle of their area through her drawing matrix and her
+    // camera's view of the texture, the texture spread over the image.
+    const engine::Matrix4x4 draw = Live2DComponent::LocalToWorld(view->Component()->transform()) * view->Component()->GetOrthoMatrix();
+    const engine::Vector3 lips{400, 530, 0};
+    const engine::Vector3 world{draw(0, 0) * lips.x + draw(0, 1) * lips.y + draw(0, 3),
+                                draw(1, 0) * lips.x + draw(1, 1) * lips.y + draw(1, 3),
+                                draw(2, 0) * lips.x + draw(2, 1) * lips.y + draw(2, 3)};
+    const engine::Vector3 seen = view->Render()->GetCamera()->WorldToViewportPoint(world);
+    const engine::Vector3 press{low.x + seen.x * (high.x - low.x), low.y + seen.y * (high.y - low.y), 0};
+    EXPECT_TRUE(view->HitTester()->HitTest("D_REF.PT_MOUTH", press)) << press.x << "," << press.y;
+    const engine::Vector2 centre = view->HitTester()->HitTestCenterPos("D_REF.PT_MOUTH");
+    EXPECT_NEAR(centre.x, press.x, 2);
+    EXPECT_NEAR(centre.y, press.y, 2);
+}
+
+// The tool that follows the player's finger in a step is a picture of its category's own: each of
+// the template's tools names a picture of the package, the two hair categories sharing the comb.
+TEST(MakeUpTools, EachCategorysToolIsAPictureOfItsOwn) {
+    const nlohmann::json view = nlohmann::json::parse(testsupport::SourceFile("data/Assets/ui/ui_exskin.json"), nullptr, false);
+    const nlohmann::json manifest = nlohmann::json::parse(testsupport::SourceFile("data/Assets/manifest.json"), nullptr, false);
+    ASSERT_TRUE(view.is_object() && manifest.is_object());
+    std::map<int, std::string> sprites;
+    for (const nlohmann::json& asset : manifest["assets"])
+        if (asset.value("type", "") == "sprite") sprites[asset.value("id", 0)] = asset.value("file", "");
+    std::set<std::string> drawn;
+    for (const testsupport::SamplePicture& picture : testsupport::SamplePictures()) drawn.insert(picture.file);
+    std::function<const nlohmann::json*(const nlohmann::json&, const std::string&)> find =
+        [&find](const nlohmann::json& node, const std::string& name) -> const nlohmann::json* {
+        if (node.value("name", "") == name) return &node;
+        if (node.contains("children"))
+            for (const nlohmann::json& child : node["children"])
+                if (const nlohmann::json* found = find(child, name)) return found;
+        return nullptr;
+    };
+    const char* tools[] = {"image_liner", "image_eyeball", "image_shadow", "image_brow", "image_cheek", "image_lip", "image_hair"};
+    std::set<std::string> pictures;
+    for (const char* tool : tools) {
+        SCOPED_TRACE(tool);
+        const nlohmann::json* node = find(view, tool);
+        ASSERT_NE(node, nullptr);
+        int sprite = 0;
+        for (const nlohmann::json& component : (*node)["components"])
+            if (component.value("type", "") == "Image" && component.contains("fields")) sprite = component["fields"].value("sprite", 0);
+        ASSERT_TRUE(sprites.count(sprite)) << "sprite " << sprite;
+        EXPECT_TRUE(drawn.count(sprites[sprite])) << sprites[sprite];
+        pictures.insert(sprites[sprite]);
+    }
+    EXPECT_EQ(pictures.size(), std::size(tools));
+}
+
 }  // namespace
+
