@@ -3,9 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "config/tables/rows/CharacterTables.h"
 #include "config/tables/rows/CoreTables.h"
 #include "config/tables/rows/PlayerTables.h"
 #include "config/templates/FamilyTablesTest.h"
@@ -87,6 +90,31 @@ TEST_F(SampleRows, TheShopSortsNoLowerThanTheViewsThatSendThePlayerToIt) {
         ASSERT_NE(row, nullptr);
         EXPECT_GE(shop->sort_base, row->sort_base);
     }
+}
+
+// A card is its character's: the album counts an entry's cards by the card's person, and the card
+// bag's filter by character keeps a card by it too, so a card that bears the name of a character
+// with an album entry of its own belongs to that character, and the album counts it there.
+TEST_F(SampleRows, ACardNamedAfterACharacterWithAnAlbumEntryIsThatCharacters) {
+    testsupport::TableFixture::SetLanguage(mPackaged, "English");
+    ASSERT_TRUE(testsupport::TableFixture::LoadTexts());
+    TextManager* texts = TextManager::GetInstance();
+    ASSERT_NE(texts, nullptr);
+    std::map<std::string, uint32_t> entries;  // name -> PEOPLE id, for the characters with an entry
+    for (const auto& [id, people] : Tables().GetAllPeople())
+        if (people && people->is_lovelevel == 1 && people->txt_name != 0)
+            entries[texts->GetLocalizationString(people->txt_name, true)] = people->id;
+    ASSERT_TRUE(entries.count("Bea")) << "Bea has an album entry of her own";
+    size_t named = 0;
+    for (const auto& [id, card] : Tables().GetAllCharacters()) {
+        if (!card || card->quality < 2) continue;
+        auto entry = entries.find(texts->GetLocalizationString(card->txt_name, true));
+        if (entry == entries.end()) continue;
+        SCOPED_TRACE(entry->first);
+        ++named;
+        EXPECT_EQ(card->people, entry->second) << "card " << id;
+    }
+    EXPECT_GE(named, 2u) << "Nora's card and Bea's";
 }
 
 }  // namespace

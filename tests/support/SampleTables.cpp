@@ -310,7 +310,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("cash.bytes").AddRow({{2, 9u}, {3, 1978u}, {6, 30u}});
     tables.Table("cash.bytes").AddRow({{2, 10u}, {3, 1977u}, {6, 68u}});
     tables.Text(1977, "Level growth fund").Text(1978, "Login growth fund");
-    tables.Text(454, "Level {0}").Text(455, "Collect").Text(457, "Day {0}");
+    tables.Text(454, "Level {0}").Text(455, "Collect").Text(456, "Collected").Text(457, "Day {0}");
     // The first-purchase bonus: 100 coins featured (list 120), then 20 stamina (list 121).
     tables.Table("global.bytes").AddRow({{2, 120u}, {5, UInt32s{6, 4, 100}}});
     tables.Table("global.bytes").AddRow({{2, 121u}, {5, UInt32s{6, 5, 20}}});
@@ -844,8 +844,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1001).UInt32(3, 1).UInt32(4, 1101).UInt32(5, 5001)
         .UInt32(6, 5002).UInt32(7, 3).UInt32(8, 1).UInt32(9, 1).UInt32(16, 12).Float(17, 1.5f).Float(18, 2.0f).UInt32(30, 8).UInt32(51, 1)
         .UInt32(59, 1001);
-    // A second card, of person 2: quality 4, smell 9 (+1 a level at star 1), taste 6.
-    tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1002).UInt32(3, 2).UInt32(4, 1103).UInt32(5, 5003)
+    // A second card, Bea's (PEOPLE 71, whose album entry counts it): quality 4, smell 9 (+1 a level
+    // at star 1), taste 6.
+    tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1002).UInt32(3, 71).UInt32(4, 1103).UInt32(5, 5003)
         .UInt32(7, 4).UInt32(8, 1).UInt32(9, 1).UInt32(23, 9).Float(24, 1.0f).UInt32(30, 6).UInt32(51, 1)
         .UInt32(59, 1003);
     // PICTURE: id 2, icon 3, icon_bkg 4, cg 5, cg_bkg 6: the sprites 15001 to 15012, four a picture,
@@ -1278,8 +1279,8 @@ void WriteSampleTablesInto(const std::string& folder) {
                                        {27, UInt32s{1001, 1002}}, {28, 10u}, {30, 3213u}});
     tables.Text(3211, "Cafe Stars").Text(3212, "Two friends of the cafe join the pool").Text(3213, "Ten draws fill the chest: pick a card");
     // The card album (3205 on). PEOPLE 70 (is_lovelevel, field 4, 1) has an album entry with card
-    // 1701 ("Nora", quality 4, pictures 5001 and 5002), Bea (71) and Mei (72) entries of their own
-    // with no cards yet; every other character's cards join the combined entry.
+    // 1701 ("Nora", quality 4, pictures 5001 and 5002), Bea (71) one with her card 1002 and Mei (72)
+    // one with no card yet; every other character's cards join the combined entry.
     for (const auto& [id, name] : std::vector<std::pair<uint32_t, const char*>>{
              {3205, "album_character"}, {3206, "album_photoset"}, {3207, "album_photo"}, {3208, "uiphotosetting"}})
         tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10002u + id}});
