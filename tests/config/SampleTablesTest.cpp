@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "config/TemplateManager.h"
@@ -115,6 +116,25 @@ TEST_F(SampleRows, ACardNamedAfterACharacterWithAnAlbumEntryIsThatCharacters) {
         EXPECT_EQ(card->people, entry->second) << "card " << id;
     }
     EXPECT_GE(named, 2u) << "Nora's card and Bea's";
+}
+
+// A privilege that adds a percentage counts its parameter in ten-thousandths of the whole, so the
+// share its description names is its parameter over 100 ("10% more coins" is 1000).
+TEST_F(SampleRows, APercentagePrivilegesParameterIsTheShareItsDescriptionNames) {
+    testsupport::TableFixture::SetLanguage(mPackaged, "English");
+    ASSERT_TRUE(testsupport::TableFixture::LoadTexts());
+    const std::regex share(R"((\d+)%)");
+    size_t checked = 0;
+    for (const auto& [id, row] : Tables().GetPrivileges()) {
+        if (!row || row->param_type != 3) continue;
+        SCOPED_TRACE(id);
+        const std::string desc = TextManager::GetInstance()->GetLocalizationString(row->txt_desc, true);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(desc, m, share)) << desc;
+        EXPECT_EQ(row->privilege_param, 100u * static_cast<uint32_t>(std::stoul(m[1].str()))) << desc;
+        ++checked;
+    }
+    EXPECT_GE(checked, 1u) << "the battle coin bonus";
 }
 
 }  // namespace

@@ -268,7 +268,8 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("mcard.bytes")
         .AddRow({{2, 2u}, {3, 1971u}, {6, 30u}, {7, 1973u}, {11, UInt32s{4}}, {12, UInt32s{2}}, {13, UInt32s{300}}, {14, UInt32s{1967}}});
     tables.Table("privilege.bytes").AddRow({{1, 1u}, {2, 1966u}, {3, 1974u}, {4, 2u}, {5, 2u}, {6, 1u}});
-    tables.Table("privilege.bytes").AddRow({{1, 1u}, {2, 1967u}, {3, 1975u}, {4, 7u}, {5, 10u}, {6, 3u}});
+    // A percentage bonus (param_type 3) counts its parameter in ten-thousandths: 1000 is 10%.
+    tables.Table("privilege.bytes").AddRow({{1, 1u}, {2, 1967u}, {3, 1975u}, {4, 7u}, {5, 1000u}, {6, 3u}});
     tables.Text(1970, "Monthly card").Text(1971, "Deluxe monthly card").Text(1972, "Worth 300").Text(1973, "Worth 980");
     tables.Text(1974, "Two more stamina buys a day").Text(1975, "10% more coins from battles");
     tables.Text(626, "{0} yuanbao every day").Text(600, "{0}: {1} days left").Text(602, "+{0}%").Text(606, "Pay {0} yuanbao for the {1}?");
