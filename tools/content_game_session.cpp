@@ -793,6 +793,11 @@ void Session::SendStartUp(bool reconnection) {
     monthCard->end_time = now + 10 * 86400 - 12 * 3600;
     monthCards.cards.push_back(monthCard);
     Send(monthCards);
+    pb::PBVipDataNOTIFY vip;
+    vip.level = p.vipLevel;
+    vip.money = p.vipMoney;
+    vip.rewarded_levels = p.vipLevelsClaimed;
+    Send(vip);
     pb::PBFirstPurchaseNOTIFY firstPurchase;
     firstPurchase.FirstPurchaseInfo = std::make_shared<pb::PBFirstPurchase>();
     Send(firstPurchase);

@@ -202,7 +202,9 @@ struct SamplePlayer {
     std::vector<std::shared_ptr<pb::PBChapterRecordData>> chapters;
     // Purchases and their rewards.
     std::vector<std::shared_ptr<pb::PBFundData>> funds;
+    // VIP level 1, half way to level 2 (the VIP rows need 100 a level), its reward not collected.
     uint32_t vipLevel = 1;
+    uint32_t vipMoney = 150;
     std::vector<uint32_t> vipLevelsClaimed;
     bool firstPurchaseTaken = false;
     uint32_t rebate = 60;

@@ -3,9 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 #include "config/TemplateManager.h"
+#include "config/TextManager.h"
+#include "config/tables/rows/CharacterTables.h"
 #include "config/tables/rows/CoreTables.h"
 #include "config/tables/rows/PlayerTables.h"
 #include "config/templates/FamilyTablesTest.h"
@@ -87,6 +91,50 @@ TEST_F(SampleRows, TheShopSortsNoLowerThanTheViewsThatSendThePlayerToIt) {
         ASSERT_NE(row, nullptr);
         EXPECT_GE(shop->sort_base, row->sort_base);
     }
+}
+
+// A card is its character's: the album counts an entry's cards by the card's person, and the card
+// bag's filter by character keeps a card by it too, so a card that bears the name of a character
+// with an album entry of its own belongs to that character, and the album counts it there.
+TEST_F(SampleRows, ACardNamedAfterACharacterWithAnAlbumEntryIsThatCharacters) {
+    testsupport::TableFixture::SetLanguage(mPackaged, "English");
+    ASSERT_TRUE(testsupport::TableFixture::LoadTexts());
+    TextManager* texts = TextManager::GetInstance();
+    ASSERT_NE(texts, nullptr);
+    std::map<std::string, uint32_t> entries;  // name -> PEOPLE id, for the characters with an entry
+    for (const auto& [id, people] : Tables().GetAllPeople())
+        if (people && people->is_lovelevel == 1 && people->txt_name != 0)
+            entries[texts->GetLocalizationString(people->txt_name, true)] = people->id;
+    ASSERT_TRUE(entries.count("Bea")) << "Bea has an album entry of her own";
+    size_t named = 0;
+    for (const auto& [id, card] : Tables().GetAllCharacters()) {
+        if (!card || card->quality < 2) continue;
+        auto entry = entries.find(texts->GetLocalizationString(card->txt_name, true));
+        if (entry == entries.end()) continue;
+        SCOPED_TRACE(entry->first);
+        ++named;
+        EXPECT_EQ(card->people, entry->second) << "card " << id;
+    }
+    EXPECT_GE(named, 2u) << "Nora's card and Bea's";
+}
+
+// A privilege that adds a percentage counts its parameter in ten-thousandths of the whole, so the
+// share its description names is its parameter over 100 ("10% more coins" is 1000).
+TEST_F(SampleRows, APercentagePrivilegesParameterIsTheShareItsDescriptionNames) {
+    testsupport::TableFixture::SetLanguage(mPackaged, "English");
+    ASSERT_TRUE(testsupport::TableFixture::LoadTexts());
+    const std::regex share(R"((\d+)%)");
+    size_t checked = 0;
+    for (const auto& [id, row] : Tables().GetPrivileges()) {
+        if (!row || row->param_type != 3) continue;
+        SCOPED_TRACE(id);
+        const std::string desc = TextManager::GetInstance()->GetLocalizationString(row->txt_desc, true);
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(desc, m, share)) << desc;
+        EXPECT_EQ(row->privilege_param, 100u * static_cast<uint32_t>(std::stoul(m[1].str()))) << desc;
+        ++checked;
+    }
+    EXPECT_GE(checked, 1u) << "the battle coin bonus";
 }
 
 }  // namespace

@@ -1135,6 +1135,28 @@ TEST_F(ContentGameAnswers, SignInGiftBagAndFundsFollowTheirRows) {
     EXPECT_EQ(redeemed->ret, 1930u) << "used already";
 }
 
+// The login pushes the player's VIP data (level, money, the levels whose reward is collected), so
+// that the client shows the level the server holds; a level's reward is given once, to a player
+// at that level or above, and the reply lists every collected level.
+TEST_F(ContentGameAnswers, TheLoginPushesTheVipDataAndALevelsRewardIsCollectedOnce) {
+    auto vip = StartUp<pb::PBVipDataNOTIFY>();
+    ASSERT_TRUE(vip);
+    EXPECT_EQ(vip->level, 1u);
+    EXPECT_GE(vip->money, 100u) << "the money level 1 needs";
+    EXPECT_LT(vip->money, 200u) << "short of level 2";
+    EXPECT_TRUE(vip->rewarded_levels.empty());
+    pb::PBVipRewardREQ above;
+    above.level = 2;
+    EXPECT_FALSE(Ask<pb::PBVipRewardACK>(above)) << "level 2 is not reached";
+    pb::PBVipRewardREQ own;
+    own.level = 1;
+    auto reward = Ask<pb::PBVipRewardACK>(own);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->rewarded_levels, std::vector<uint32_t>{1});
+    EXPECT_FALSE(reward->items.empty());
+    EXPECT_FALSE(Ask<pb::PBVipRewardACK>(own)) << "collected already";
+}
+
 // The sample world's timed things lie far from any moment a walk reaches from the login: the gift
 // bag's gift ready since an hour, the month card's ten days counted ten for half a day, the trigger
 // gift's hour just begun; an outing runs the length a GM order gives it, until one ends it.

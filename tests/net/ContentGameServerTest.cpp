@@ -76,7 +76,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
                                           "PBWeiBoNameNOTIFY", "PBCheckInNOTIFY",    "PBGiftBagNOTIFY",
                                           "PBTBookInfoACK",
                                           "PBFVisitorInfoListNotify", "PBVisitInitNOTIFY",
-                                          "PBMonthCardNotify", "PBFirstPurchaseNOTIFY", "PBTriggerGiftBagNOTIFY",
+                                          "PBMonthCardNotify", "PBVipDataNOTIFY", "PBFirstPurchaseNOTIFY", "PBTriggerGiftBagNOTIFY",
                                           "PBAccompanyStatusNOTIFY", "PBShopDrawDataNOTIFY",
                                           "PBHistoryCardsNOTIFY", "PBCcAllDataNOTIFY",
                                           "PBDinnerBonusInitNotify", "PBMakeUpGetACK",
@@ -100,7 +100,7 @@ TEST(ContentGameServer, TwoClientsLogInTogetherEachInASessionOfItsOwn) {
     EXPECT_EQ(role->handbook_setting, (std::vector<std::string>{"1001,0", "1001,1", "1002,0"}));
     EXPECT_GT(role->coin, 0u);
     // The saved make-up: ten categories at their default.
-    auto makeUp = records[27].As<pb::PBMakeUpGetACK>();
+    auto makeUp = records[std::find(startup.begin(), startup.end(), "PBMakeUpGetACK") - startup.begin()].As<pb::PBMakeUpGetACK>();
     ASSERT_TRUE(makeUp && makeUp->data);
     EXPECT_EQ(makeUp->data->userData, std::vector<int32_t>(10, 0));
     // The popularity red dot, last: server red dot 101 counted once.

@@ -117,7 +117,8 @@ std::vector<SamplePicture> MakePictureTable() {
         const char* name;
         const char* letter;
         uint32_t colour;
-    } cards[] = {{"aki1", "A", 0xE8A0B4FF}, {"aki2", "A", 0xD07A98FF}, {"bea1", "B", 0x8FB8E0FF}};
+    } cards[] = {{"aki1", "A", 0xE8A0B4FF}, {"aki2", "A", 0xD07A98FF}, {"bea1", "B", 0x8FB8E0FF},
+                 {"nora1", "N", 0xC890B8FF}, {"nora2", "N", 0xB070A0FF}};
     for (const auto& c : cards) {
         const std::string base = std::string("ui/cards/") + c.name;
         add(base + "_icon.png", 120, 120, c.colour, TableShape::Rounded, c.letter, 0xFFFFFFFF);

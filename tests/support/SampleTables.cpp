@@ -268,10 +268,11 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("mcard.bytes")
         .AddRow({{2, 2u}, {3, 1971u}, {6, 30u}, {7, 1973u}, {11, UInt32s{4}}, {12, UInt32s{2}}, {13, UInt32s{300}}, {14, UInt32s{1967}}});
     tables.Table("privilege.bytes").AddRow({{1, 1u}, {2, 1966u}, {3, 1974u}, {4, 2u}, {5, 2u}, {6, 1u}});
-    tables.Table("privilege.bytes").AddRow({{1, 1u}, {2, 1967u}, {3, 1975u}, {4, 7u}, {5, 10u}, {6, 3u}});
+    // A percentage bonus (param_type 3) counts its parameter in ten-thousandths: 1000 is 10%.
+    tables.Table("privilege.bytes").AddRow({{1, 1u}, {2, 1967u}, {3, 1975u}, {4, 7u}, {5, 1000u}, {6, 3u}});
     tables.Text(1970, "Monthly card").Text(1971, "Deluxe monthly card").Text(1972, "Worth 300").Text(1973, "Worth 980");
     tables.Text(1974, "Two more stamina buys a day").Text(1975, "10% more coins from battles");
-    tables.Text(626, "{0} yuanbao every day").Text(600, "{0}: {1} days left").Text(606, "Pay {0} yuanbao for the {1}?");
+    tables.Text(626, "{0} yuanbao every day").Text(600, "{0}: {1} days left").Text(602, "+{0}%").Text(606, "Pay {0} yuanbao for the {1}?");
     // The yuanbao shop's one goods (type 1, id 2, name 4, description 5, icon 7, products 8 to
     // 10, price 11, limit 14, tab 17 (the hot sale) and its name 18): the weekly card MCARD 3 (7 days, 100
     // yuanbao and 500 coins at once, 50 yuanbao and 100 coins a day) for 60, once; its purchase
@@ -310,7 +311,7 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("cash.bytes").AddRow({{2, 9u}, {3, 1978u}, {6, 30u}});
     tables.Table("cash.bytes").AddRow({{2, 10u}, {3, 1977u}, {6, 68u}});
     tables.Text(1977, "Level growth fund").Text(1978, "Login growth fund");
-    tables.Text(454, "Level {0}").Text(455, "Collect").Text(457, "Day {0}");
+    tables.Text(454, "Level {0}").Text(455, "Collect").Text(456, "Collected").Text(457, "Day {0}");
     // The first-purchase bonus: 100 coins featured (list 120), then 20 stamina (list 121).
     tables.Table("global.bytes").AddRow({{2, 120u}, {5, UInt32s{6, 4, 100}}});
     tables.Table("global.bytes").AddRow({{2, 121u}, {5, UInt32s{6, 5, 20}}});
@@ -844,8 +845,9 @@ void WriteSampleTablesInto(const std::string& folder) {
     tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1001).UInt32(3, 1).UInt32(4, 1101).UInt32(5, 5001)
         .UInt32(6, 5002).UInt32(7, 3).UInt32(8, 1).UInt32(9, 1).UInt32(16, 12).Float(17, 1.5f).Float(18, 2.0f).UInt32(30, 8).UInt32(51, 1)
         .UInt32(59, 1001);
-    // A second card, of person 2: quality 4, smell 9 (+1 a level at star 1), taste 6.
-    tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1002).UInt32(3, 2).UInt32(4, 1103).UInt32(5, 5003)
+    // A second card, Bea's (PEOPLE 71, whose album entry counts it): quality 4, smell 9 (+1 a level
+    // at star 1), taste 6.
+    tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1002).UInt32(3, 71).UInt32(4, 1103).UInt32(5, 5003)
         .UInt32(7, 4).UInt32(8, 1).UInt32(9, 1).UInt32(23, 9).Float(24, 1.0f).UInt32(30, 6).UInt32(51, 1)
         .UInt32(59, 1003);
     // PICTURE: id 2, icon 3, icon_bkg 4, cg 5, cg_bkg 6: the sprites 15001 to 15012, four a picture,
@@ -853,6 +855,12 @@ void WriteSampleTablesInto(const std::string& folder) {
     for (uint32_t picture = 0; picture < 3; ++picture) {
         const uint32_t sprite = 15001 + 4 * picture;
         tables.Table("picture.bytes").AddRow().UInt32(1, 1).UInt32(2, 5001 + picture).UInt32(3, sprite).UInt32(4, sprite + 1)
+            .UInt32(5, sprite + 2).UInt32(6, sprite + 3).Float(9, 1.0f);
+    }
+    // Nora's card's pictures before and after evolution, 5004 and 5005: the sprites 20100 to 20107.
+    for (uint32_t picture = 0; picture < 2; ++picture) {
+        const uint32_t sprite = 20100 + 4 * picture;
+        tables.Table("picture.bytes").AddRow().UInt32(1, 1).UInt32(2, 5004 + picture).UInt32(3, sprite).UInt32(4, sprite + 1)
             .UInt32(5, sprite + 2).UInt32(6, sprite + 3).Float(9, 1.0f);
     }
     // CHARALVCURVE: type 1, id 2, then the experience of level step n at field n + 2.
@@ -1280,16 +1288,16 @@ void WriteSampleTablesInto(const std::string& folder) {
                                        {27, UInt32s{1001, 1002}}, {28, 10u}, {30, 3213u}});
     tables.Text(3211, "Cafe Stars").Text(3212, "Two friends of the cafe join the pool").Text(3213, "Ten draws fill the chest: pick a card");
     // The card album (3205 on). PEOPLE 70 (is_lovelevel, field 4, 1) has an album entry with card
-    // 1701 ("Nora", quality 4, pictures 5001 and 5002), Bea (71) and Mei (72) entries of their own
-    // with no cards yet; every other character's cards join the combined entry.
+    // 1701 ("Nora", quality 4, pictures 5004 and 5005), Bea (71) one with her card 1002 and Mei (72)
+    // one with no card yet; every other character's cards join the combined entry.
     for (const auto& [id, name] : std::vector<std::pair<uint32_t, const char*>>{
              {3205, "album_character"}, {3206, "album_photoset"}, {3207, "album_photo"}, {3208, "uiphotosetting"}})
         tables.Table("uiconfig.bytes").AddRow({{2, id}, {3, name}, {5, 300u}, {6, 4u}, {7, 1u}, {8, 10002u + id}});
     tables.Table("people.bytes").AddRow({{2, 70u}, {3, 3221u}, {4, 1u}});
     tables.Table("people.bytes").AddRow({{2, 71u}, {3, 3222u}, {4, 1u}, {7, 19226u}});
     tables.Table("people.bytes").AddRow({{2, 72u}, {3, 3223u}, {4, 1u}});
-    tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1701).UInt32(3, 70).UInt32(4, 3221).UInt32(5, 5001)
-        .UInt32(6, 5002).UInt32(7, 4).UInt32(8, 1).UInt32(51, 1).UInt32(59, 1002);
+    tables.Table("character.bytes").AddRow().UInt32(1, 1).UInt32(2, 1701).UInt32(3, 70).UInt32(4, 3221).UInt32(5, 5004)
+        .UInt32(6, 5005).UInt32(7, 4).UInt32(8, 1).UInt32(51, 1).UInt32(59, 1002);
     tables.Text(3221, "Nora").Text(3222, "Bea").Text(3223, "Mei");
     tables.Text(154, "x{0}").Text(155, "{0}").Text(371, "{0} draw(s)").Text(402, "Free").Text(405, "No card pool is open");
     tables.Text(464, "Claim the chest card before drawing again").Text(549, "Choose a card first");

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/PointerDriver.h"
 #include "engine/base/Application.h"
+#include "engine/rendering/ScreenDrawing.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Slider.h"
@@ -173,6 +175,48 @@ TEST_F(DrawCardViewTest, TheChestBarIsDrawnFilledAsFarAsTheDrawsGo) {
         EXPECT_NEAR(left.x0, right.x0, 0.5f);
         EXPECT_NEAR(left.x1, right.x1, 0.5f);
         EXPECT_LE(right.y1, left.y0 + 0.5f) << "the right half under the left";
+    }
+}
+
+// Each half of the chest's bar reads its value: with no draws it is empty, its light track drawn
+// from end to end; with three of ten the dark fill covers the first part and the track the rest;
+// with the chest full the fill covers the whole bar.
+TEST_F(DrawCardViewTest, TheChestBarsTrackIsLightAndItsFillDarkSoThatNoneReadsEmpty) {
+    engine::Screen::SetResolution(1080, 1920);  // the design's size, where the view is drawn one to one
+    client::InstallCarouselPages();
+    // Light or dark, by the sum of a pixel's channels.
+    auto shade = [](engine::GameObject* bar, float at) {
+        const engine::Vector2 p = engine::PointerDriver::ScreenPointOf(bar->rectTransform(), {at, 0.5f});
+        const engine::Color c = engine::ScreenDrawing::Pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+        return c.r + c.g + c.b;
+    };
+    constexpr float kLight = 2.4f, kDark = 1.5f;
+    for (const uint32_t drawn : {0u, 3u, 12u}) {
+        SCOPED_TRACE(drawn);
+        PushRecords({{1, 0, drawn}});
+        auto* view = OpenDraw(uint32_t{1});
+        ASSERT_NE(view, nullptr);
+        Steps(1.0f);
+        client::DrawCard_CardPoolNode panel(Centre(view));
+        // Only the centred panel drawn: the one waiting beside it stands where this screen puts it.
+        for (const char* name : {"PoolPanel", "PoolPanel_Copy"})
+            if (engine::Transform* t = view->gameObject()->transform()->Find(name); t && t->gameObject() != Centre(view))
+                t->gameObject()->SetActive(false);
+        for (const engine::Ref<engine::GameObject>& half : {panel.TaskProgress_left, panel.TaskProgress_right}) {
+            SCOPED_TRACE(half->name());
+            if (drawn == 0) {
+                EXPECT_GT(shade(half.get(), 0.1f), kLight) << "nothing filled";
+                EXPECT_GT(shade(half.get(), 0.9f), kLight) << "nothing filled";
+            } else if (drawn == 3) {
+                EXPECT_LT(shade(half.get(), 0.15f), kDark) << "the fill";
+                EXPECT_GT(shade(half.get(), 0.6f), kLight) << "the track beyond it";
+            } else {
+                EXPECT_LT(shade(half.get(), 0.1f), kDark) << "full";
+                EXPECT_LT(shade(half.get(), 0.9f), kDark) << "full";
+            }
+        }
+        for (const char* name : {"PoolPanel", "PoolPanel_Copy"})
+            if (engine::Transform* t = view->gameObject()->transform()->Find(name)) t->gameObject()->SetActive(true);
     }
 }
 
