@@ -284,8 +284,11 @@ int HoldPorts(const fs::path& dir, const std::vector<fs::path>& folders) {
     std::fflush(stdout);
     std::map<pid_t, unsigned long long> started;
     while (!gStop) {
-        if (::getppid() != script) {
-            // The script is gone without its clean-up: what it started goes with it.
+        if (const pid_t parent = ::getppid(); parent != script) {
+            // The script is gone without its clean-up: what it started goes with it. Said, so that
+            // a script that finds its folder gone knows who took it.
+            std::fprintf(stderr, "content_server: the holder's script %d is gone (its parent now %d): ending what it started, removing its folders\n",
+                         static_cast<int>(script), static_cast<int>(parent));
             started.erase(::getpid());
             EndAll(started);
             for (const fs::path& folder : folders) fs::remove_all(folder, ec);

@@ -69,7 +69,8 @@
 //   wait VIEW                waits until VIEW is built on top
 //   press PATH [=> VIEW]     "uipress PATH" once there is something to press there: a press the
 //                            client refuses (nothing active at PATH yet, or nothing a camera shows)
-//                            is made again a few frames on, until it is taken or the frame bound
+//                            is made again once the screen has settled (what an answer of the
+//                            server brings is drawn in full), until it is taken or the frame bound
 //                            runs out; with a view, it must come on top
 //   press A || B [=> VIEW]   the same for whichever of the two is active (one of two states of an
 //                            object shows); a press taken by one that is inactive a touch later

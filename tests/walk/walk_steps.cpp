@@ -401,7 +401,7 @@ void Walk::PressStep(const Line& l) {
 }
 
 // A press waits for what it presses: one the client refuses (nothing active there yet, or nothing a
-// camera shows) is made again a few frames on, until it is taken or the bound runs out.
+// camera shows) is made again once the screen has settled, until it is taken or the bound runs out.
 void Walk::Press(const std::string& path, const std::string& view) {
     Settle();
     const int start = mClient.Frame();
@@ -424,7 +424,11 @@ void Walk::Press(const std::string& path, const std::string& view) {
         }
         if (!waited) Log("  nothing to press at " + path + " yet: pressed once it is there");
         waited = true;
-        mClient.Frames(kPressAgainFrames);
+        // What is pressed comes with an answer of the server, and the answer redraws the view it
+        // lands in (lists refilled, roots hidden and shown again), which a touch made in between
+        // loses: the next try waits for the screen to hold still, so that it presses the state
+        // the answer made.
+        if (!SettleScreen()) mClient.Frames(kPressAgainFrames);
     }
     if (waited) Log("  pressed " + path + ", " + std::to_string(mClient.Frame() - start) + " frames after the first try");
     if (view.empty()) Look();
