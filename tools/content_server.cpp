@@ -357,6 +357,9 @@ int main(int argc, char** argv) {
                      "content_server --hold-ports DIR [FOLDER...]\n");
         return 2;
     }
+    // Stopped at any time, even while it lays the package out, it removes its copy on the way out.
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
     // Each thread that allocates may get an allocator arena of its own, 64 MB of address space
     // each: with hundreds of connection threads they would take more than the connections do.
     ::mallopt(M_ARENA_MAX, 4);
@@ -406,8 +409,6 @@ int main(int argc, char** argv) {
     }
     LayOut(package, laidOut.path());
     Publish(server, package, laidOut.path(), game.get());
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
     while (!gStop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return 0;
 }

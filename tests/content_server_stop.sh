@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The content server stopped by SIGTERM at any moment of its start, or once it serves, removes the
+# copy of the package it lays out in the temporary folder: a script that stops its server at once
+# leaves nothing behind in /tmp.
+#   content_server_stop.sh <content_server> <package folder>
+set -euo pipefail
+server="$1" package="$2"
+work="$(mktemp -d)"
+pid=""
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+status=0
+for delay in 0 0.01 0.05 0.2 served; do
+  mkdir "$work/tmp"
+  TMPDIR="$work/tmp" "$server" "$package" 0 >"$work/out.txt" 2>&1 &
+  pid=$!
+  if [ "$delay" = served ]; then
+    for _ in $(seq 1 600); do grep -q "game server on 127.0.0.1" "$work/out.txt" && break; sleep 0.05; done
+    grep -q "game server on 127.0.0.1" "$work/out.txt" || { echo "the server never served: $(cat "$work/out.txt")"; exit 1; }
+    sleep 0.2
+  else
+    sleep "$delay"
+  fi
+  kill -TERM "$pid"
+  rc=0
+  wait "$pid" || rc=$?
+  pid=""
+  left="$(ls -A "$work/tmp")"
+  if [ -n "$left" ]; then echo "stopped after $delay: the server left $left in its temporary folder (exit $rc)"; status=1; fi
+  rm -rf "$work/tmp"
+done
+[ "$status" = 0 ] && echo "the server's copy of the package went with it at every moment it was stopped"
+exit "$status"
