@@ -429,6 +429,9 @@ void FinishOuting(Session& s, const pb::PBEndStoryFinishREQ&) {
     p.outing.status = kChoose;
     p.outing.event_id = 0;
     p.outing.in_history = false;
+    // Each outing done moves the week's schedule a step on, from the seventh back to the first.
+    p.outing.schedule = p.outing.schedule % 7 + 1;
+    ack.schedule = p.outing.schedule;
     ack.event_list = p.outing.event_list;
     s.Send(ack);
 }

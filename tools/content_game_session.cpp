@@ -293,8 +293,9 @@ SamplePlayer::SamplePlayer() {
         talesBook->tales_list.push_back(task);
     }
 
-    // No outing under way: events 1 and 2 on offer, three outings left.
+    // No outing under way: events 1 and 2 on offer, three outings left, the week's first step.
     outing.status = 1;
+    outing.schedule = 1;
     outing.event_list = {1, 2};
     outing.available_times = 3;
     makeUp = std::make_shared<pb::PBMakeUpData>();

@@ -669,6 +669,7 @@ TEST_F(ContentGameAnswers, AnOutingRunsFromItsSetOutToItsRewards) {
     ASSERT_TRUE(board);
     EXPECT_EQ(std::make_tuple(board->status, board->available_times, board->reqfrom), std::make_tuple(1u, 3u, 1u));
     EXPECT_EQ(board->event_list, (std::vector<uint32_t>{1, 2}));
+    EXPECT_EQ(board->schedule, 1u) << "the board's schedule lights its first marker";
     EXPECT_FALSE(Ask<pb::PBEnterAccompanyACK>(pb::PBEnterAccompanyREQ()));
 
     pb::PBAccompanySetoutREQ setOut;
@@ -706,10 +707,11 @@ TEST_F(ContentGameAnswers, AnOutingRunsFromItsSetOutToItsRewards) {
     ASSERT_EQ(rewards->items.size(), 1u);
     EXPECT_EQ(std::make_tuple(rewards->items[0]->category, rewards->items[0]->id, rewards->items[0]->num), std::make_tuple(6u, 4u, 100u));
     EXPECT_EQ(ResourceIn(pushes, 4), StartUp<pb::PBRoleInfoNOTIFY>()->coin + 100);
+    EXPECT_EQ(rewards->schedule, 2u) << "the outing done moves the schedule a step on";
     EXPECT_FALSE(Ask<pb::PBEndStoryFinishACK>(pb::PBEndStoryFinishREQ()));
     board = Ask<pb::PBGetAccompanyInfoACK>(info);
     ASSERT_TRUE(board);
-    EXPECT_EQ(std::make_tuple(board->status, board->available_times), std::make_tuple(1u, 2u));
+    EXPECT_EQ(std::make_tuple(board->status, board->available_times, board->schedule), std::make_tuple(1u, 2u, 2u));
     // With the outing's state back at the choice, an end is out of step.
     auto stray = Ask<pb::PBEndAccompanyACK>(end);
     ASSERT_TRUE(stray);
