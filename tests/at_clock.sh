@@ -38,5 +38,29 @@ case "${FAKETIME:-}" in +[0-9]* | -[0-9]*) [[ "$FAKETIME" =~ ^[+-][0-9]+$ ]] && 
 offset=$((target - now))
 export FAKETIME="$( [ "$offset" -lt 0 ] && echo "$offset" || echo "+$offset")"
 export FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1
+# libfaketime shares a semaphore and a memory among the processes of a run, made by the first
+# one that finds none named in FAKETIME_SHARED and removed when that one exits, or when any child
+# it forked exits without running a program (a shell's first command substitution does). Every
+# program started later then makes a pair of its own under its pid, and one that finds a pair of
+# that pid left by a process that was killed exits at once ("sem_open failed and recreation attempts
+# failed"). So the run's pair is made here by a keeper that forks nothing but programs, and that
+# lives as long as the command (the pid this script gives to it) and removes the pair as it ends.
+names="$(mktemp)"
+for _ in 1 2 3; do
+  env -u FAKETIME_SHARED LD_PRELOAD="$lib" bash -c 'printf "%s\n" "${FAKETIME_SHARED:-}" >"$1"
+    while kill -0 "$2" 2>/dev/null; do sleep 1; done' at_clock_keeper "$names" "$$" </dev/null >/dev/null 2>&1 &
+  for _ in $(seq 1 100); do [ -s "$names" ] && break; sleep 0.05; done
+  FAKETIME_SHARED="$(head -n 1 "$names")"
+  # None made: a pair of the keeper's pid is left over, and another keeper makes one.
+  [ -n "$FAKETIME_SHARED" ] && break
+  kill "$!" 2>/dev/null || true
+  : >"$names"
+done
+rm -f "$names"
+if [ -z "$FAKETIME_SHARED" ]; then
+  echo "at_clock: libfaketime made no shared semaphore and memory for the run (is /dev/shm there?)" >&2
+  exit 2
+fi
+export FAKETIME_SHARED
 export LD_PRELOAD="$lib${LD_PRELOAD:+:$LD_PRELOAD}"
 exec "$@"

@@ -10,7 +10,7 @@
 set -uo pipefail
 bench="$1" server="$2" index="$3" package="$4" tests="$5"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap '[[ $BASHPID != "$$" ]] || rm -rf "$work"' EXIT
 status=0
 fail() { echo "$1"; sed 's/^/  /' "$work/out.txt"; status=1; }
 

@@ -9,7 +9,7 @@ set -euo pipefail
 client="$1" server="$2" index="$3" package="$4" maker="$5"
 budget=160  # MB: two of the large pictures fit, a third does not
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap '[[ $BASHPID != "$$" ]] || rm -rf "$work"' EXIT
 # The package with the large picture in place of each of its own, before its index files are made.
 cp -r "$package" "$work/package"
 "$maker" "$work/large.png" 4096 4096
@@ -23,7 +23,7 @@ done < <(find "$work/package/Assets" -name '*.png' -print0)
 [ "$pictures" -gt 20 ] || { echo "only $pictures pictures in the package"; exit 1; }
 scratch=("$work")
 . "$(dirname "$0")/sample_world.sh" "$server" "$index" "$work/package"
-trap 'cleanup; rm -rf "$work"' EXIT
+trap '[[ $BASHPID != "$$" ]] || { cleanup; rm -rf "$work"; }' EXIT
 
 "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 0 --user budget \
   --texture-budget "$budget" <"$d/stdin" >"$d/out.txt" 2>&1 &

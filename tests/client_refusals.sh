@@ -15,7 +15,7 @@
 #   client_refusals.sh <client> <make_sample_index> <package folder>
 set -u
 d="$(mktemp -d)"
-trap 'rm -rf "$d"' EXIT
+trap '[[ $BASHPID != "$$" ]] || rm -rf "$d"' EXIT
 status=0
 fail() { echo "$1"; sed 's/^/  /' "$d/err.txt" | tail -n 5; status=1; }
 run() { "$client" --packaged "$d/package" --persistent "$d/persistent" --temp "$d/temp" --frames 2 "$@" 2>"$d/err.txt"; }
@@ -112,7 +112,7 @@ cat <"$d/full/err" >"$d/full/err.txt" &
 (trap '' XFSZ; exec "$client" --packaged "$d/sample" --persistent "$d/full/persistent" --temp "$d/full/temp" --frames 0 \
   --snapshot "$d/full/shots" >"$d/full/out" 2>"$d/full/err") &
 cpid=$!
-trap 'kill "$cpid" 2>/dev/null; rm -rf "$d"' EXIT
+trap '[[ $BASHPID != "$$" ]] || { kill "$cpid" 2>/dev/null; rm -rf "$d"; }' EXIT
 # Two pictures written (bounded: 90 s).
 for _ in $(seq 1 900); do
   [ "$(grep -c '^client: snapshot ' "$d/full/out.txt")" -ge 2 ] && break
@@ -140,7 +140,7 @@ else
   tail -n 20 "$d/full/out.txt"
   fail "--snapshot on the sample package: $written pictures written, want 2 before the disk fills"
 fi
-trap 'rm -rf "$d"' EXIT
+trap '[[ $BASHPID != "$$" ]] || rm -rf "$d"' EXIT
 
 run --dump-scene /dev/full >/dev/null
 rc=$?

@@ -7,12 +7,16 @@ set -euo pipefail
 server="$1" package="$2"
 work="$(mktemp -d)"
 pid=""
-trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+# Only in this shell: the server stopped at once may still be the forked shell that runs its trap.
+trap '[[ $BASHPID != "$$" ]] || { [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$work"; }' EXIT
 status=0
 for delay in 0 0.01 0.05 0.2 served; do
   mkdir "$work/tmp"
   TMPDIR="$work/tmp" "$server" "$package" 0 >"$work/out.txt" 2>&1 &
   pid=$!
+  # "At once" is once the server runs: before its exec the child is still this shell, which a
+  # signal ends without the server ever starting.
+  for _ in $(seq 1 600); do [ "$(readlink "/proc/$pid/exe" 2>/dev/null || true)" = "$(readlink -f "$server")" ] && break; sleep 0.01; done
   if [ "$delay" = served ]; then
     for _ in $(seq 1 600); do grep -q "game server on 127.0.0.1" "$work/out.txt" && break; sleep 0.05; done
     grep -q "game server on 127.0.0.1" "$work/out.txt" || { echo "the server never served: $(cat "$work/out.txt")"; exit 1; }

@@ -8,11 +8,9 @@
 #   dev_run_console.sh <client> <content_server> <make_sample_index> <package folder> <dev>
 set -euo pipefail
 client="$1" server="$2" index="$3" package="$4" dev="$5"
+# ./dev starts the content server itself, on the world's port: the holder hands it to that one.
+world_server=no
 . "$(dirname "$0")/sample_world.sh" "$server" "$index" "$package"
-# ./dev starts the content server itself: the world's own gives its port over, and the holder
-# hands it to the one ./dev starts.
-stop_pid "$spid"
-spid=""
 tree="$(dirname "$(dirname "$client")")"
 
 # ./dev in a process group of its own, so that the test can stop it as Ctrl-C stops a terminal's
@@ -27,7 +25,7 @@ stop_dev() {
   devpid=""
   cpid=""
 }
-trap 'stop_dev; cleanup' EXIT
+trap '[[ $BASHPID != "$$" ]] || { stop_dev; cleanup; }' EXIT
 mkfifo "$d/dev_out"
 (while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done) <"$d/dev_out" >"$d/out.txt" &
 reader=$!

@@ -7,6 +7,7 @@ set -uo pipefail
 d="$(mktemp -d)"
 spid=""
 cleanup() {
+  [[ $BASHPID == "$$" ]] || return 0  # not in a child stopped before its command ran
   if [ -n "$spid" ]; then
     kill "$spid" 2>/dev/null || true
     wait "$spid" 2>/dev/null || true

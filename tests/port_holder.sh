@@ -11,6 +11,7 @@ shift 2
 work="$(mktemp -d)"
 pids=()
 cleanup() {
+  [[ $BASHPID == "$$" ]] || return 0  # not in a child stopped before its command ran
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }

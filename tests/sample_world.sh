@@ -5,12 +5,17 @@
 # Sets d (the folder), port and spid; the server's log goes to $d/server.txt unless another file
 # is named. A script keeps its client's pid in cpid, or several in cpids, for the clean-up, and
 # names in the array scratch the folders of its own it made before (removed with $d by the holder
-# below when the script is killed without its clean-up).
+# below when the script is killed without its clean-up). A script that starts a content server of
+# its own on the port sets world_server=no before: none is started here.
 d="$(mktemp -d)"
 spid="" cpid="" feeder="" hpid=""
 cpids=()
 stop_pid() { kill "$1" 2>/dev/null || true; wait "$1" 2>/dev/null || true; }
+# The clean-up runs in the script's own shell only: a child the shell forks for a command & and
+# that is stopped before it runs the command (a server stopped at once) runs the EXIT trap it
+# inherited, and would stop the holder and remove the folder under the script still running.
 cleanup() {
+  [[ $BASHPID == "$$" ]] || return 0
   if [ -n "$feeder" ]; then exec 3>&-; fi
   for p in "${cpids[@]}"; do stop_pid "$p"; done
   [ -n "$cpid" ] && stop_pid "$cpid"
@@ -40,8 +45,10 @@ sed -i "s#127.0.0.1:8000/#127.0.0.1:$port/#g" "$d/package/Configs/server_list.xm
 sed -i -e "s#127.0.0.1:8001/#127.0.0.1:$closed/#g" -e "s#auth_port=\"[0-9]*\"#auth_port=\"$closed\"#g" \
   -e "s#game_port=\"[0-9]*\"#game_port=\"$closed\"#g" "$d/package/Configs/server_list.xml"
 "$2" "$d/package"
-"$1" "$d/package" "$port" --held "$d" >"${4:-$d/server.txt}" 2>&1 &
-spid=$!
+if [ "${world_server:-yes}" != no ]; then
+  "$1" "$d/package" "$port" --held "$d" >"${4:-$d/server.txt}" 2>&1 &
+  spid=$!
+fi
 
 # A pipe for a client's standard input ("<$d/stdin"); once the client is started, open_console
 # holds its writing end on descriptor 3, and say writes one console line into it.

@@ -3,7 +3,7 @@
 # their usage, exit 2 and write nothing where they were run.
 set -u
 dir="$(mktemp -d)"
-trap 'rm -rf "$dir"' EXIT
+trap '[[ $BASHPID != "$$" ]] || rm -rf "$dir"' EXIT
 cd "$dir"
 status=0
 for tool in "$@"; do

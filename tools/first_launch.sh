@@ -23,7 +23,7 @@ copied() {
 
 "$client" --packaged "$package" --persistent "$persistent" --temp "$temp" --frames 900 >"$log" 2>&1 &
 pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap '[[ $BASHPID != "$$" ]] || kill "$pid" 2>/dev/null || true' EXIT
 start=$SECONDS
 tty=0
 [ -t 1 ] && tty=1
