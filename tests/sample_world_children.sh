@@ -8,7 +8,9 @@ set -euo pipefail
 world_server=no
 . "$(dirname "$0")/sample_world.sh" "$1" "$2" "$3"
 for _ in $(seq 1 20); do
-  sleep 30 >/dev/null 2>&1 &
+  # (its standard error at /dev/null from its fork on: such a child also says "wait_for: No
+  # record of process" of the one before it)
+  { sleep 30 >/dev/null & } 2>/dev/null
   stop_pid $!
 done
 # Each stopped child has run its trap by now (it has been waited for); the folder and the holder
