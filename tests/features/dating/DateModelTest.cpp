@@ -276,6 +276,9 @@ TEST_F(DateModelTest, ANegativeProgressIndexIsLoggedAndCountsAsNothingPlayed) {
 }
 
 TEST_F(DateModelTest, TheProgressIsAskedAtLoginEndBeforeTheStageRecordsAndSectionsAreSentByPosition) {
+    // Both asked at the login's end may still be on their way through a busy machine.
+    ASSERT_FALSE(WaitSent<pb::PBDateEnterSysREQ>("PBDateEnterSysREQ").empty());
+    ASSERT_FALSE(WaitSent<pb::PBTollgateRecordREQ>("PBTollgateRecordREQ").empty());
     std::vector<std::string> order;
     for (const auto& frame : mServer.GameFrames()) {
         auto env = pb::Decode<pb::PBNetMsg>(frame.body);
