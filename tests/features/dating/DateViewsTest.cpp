@@ -411,6 +411,7 @@ TEST_F(DateViewsTest, ShortStockAndUnclearedStagesStopTheOpening) {
     ClickNode(chapters, chapters->SectionNodes()[0]->root.get());
     EXPECT_EQ(Tips().back(), "Clear ?");
     Wait(0.2f);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(Sent<pb::PBDateOpenChapterREQ>("PBDateOpenChapterREQ").size(), 0u);
     chapters->SetCurrentCopy(9);
     EXPECT_EQ(Logged("DateSelectChapterView.SetCurrentCopy: index out of range. 9"), 1);

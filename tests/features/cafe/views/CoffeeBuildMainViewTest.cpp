@@ -370,7 +370,9 @@ TEST_F(OrderNodeTest, TheOrderButtonEntersWhenOrdersWaitElseSaysNoneAndHonoursTh
     EXPECT_TRUE(Frames("PBEnterOrderSysREQ").empty()) << "the order feature is closed";
     testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, false);
     Press(Find("ButtonOrder"));
-    EXPECT_TRUE(Step([this] { return !Frames("PBEnterOrderSysREQ").empty(); }, 5.0f));
+    Step([this] { return !Frames("PBEnterOrderSysREQ").empty(); }, 5.0f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_TRUE(!Frames("PBEnterOrderSysREQ").empty());
 }
 
 TEST_F(OrderNodeTest, APlayerLevelUpThatOpensTheFeatureShowsTheNode) {
@@ -406,7 +408,9 @@ TEST_F(OrderNodeTest, ShoppingWithNoneLeftSaysSoAndAChoiceOfZeroSendsNothing) {
     Step([] { return false; }, 0.3f);
     EXPECT_TRUE(Frames("PBOrderBuyTimesREQ").empty());
     Global::SafelyInvoke((*param)->callBack, 2);
-    ASSERT_TRUE(Step([this] { return !Frames("PBOrderBuyTimesREQ").empty(); }, 5.0f));
+    Step([this] { return !Frames("PBOrderBuyTimesREQ").empty(); }, 5.0f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_TRUE(!Frames("PBOrderBuyTimesREQ").empty());
     auto sent = pb::Decode<pb::PBOrderBuyTimesREQ>(Frames("PBOrderBuyTimesREQ")[0]->payload.value());
     ASSERT_TRUE(sent.Ok());
     EXPECT_EQ(sent.value->count, 2u);
@@ -567,7 +571,9 @@ TEST_F(IncomeNodeTest, CollectOpensTheSellMenuWhenClosedWithoutGoldDoesNothingWh
     Cafe(1, 0, 0, 40);
     testsupport::PushServerRedDot(102, 1);
     Press(Find("MainButtonCollect"));
-    EXPECT_TRUE(Step([this] { return Frames("PBCafeGetGoldREQ").size() == 1; }, 5.0f));
+    Step([this] { return Frames("PBCafeGetGoldREQ").size() == 1; }, 5.0f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_TRUE(Frames("PBCafeGetGoldREQ").size() == 1);
     EXPECT_EQ(testsupport::ServerRedDot(102), 0) << "the tap on the income clears the full-coffers dot";
     Open(false);
     Cafe(1, 0, 0, 0);

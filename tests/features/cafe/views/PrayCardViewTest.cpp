@@ -361,7 +361,9 @@ TEST_F(PrayCardViewTest, TheFriendListShowsPrayCardsFirstRefreshesAtMostEvery10S
     EXPECT_EQ(Tips(), std::vector<std::string>{"Wait"});
     Wait(11.5f);
     Click(view, "buttonRefresh");
-    EXPECT_TRUE(Wait([&] { return Frames("PBRequestFriendDataREQ").size() == 2; }, 2)) << "past both waits a request goes out";
+    Wait([&] { return Frames("PBRequestFriendDataREQ").size() == 2; }, 2);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_TRUE(Frames("PBRequestFriendDataREQ").size() == 2) << "past both waits a request goes out";
     EXPECT_EQ(Tips().size(), 1u);
 
     Click(view, "ButtonSetCard");
