@@ -150,7 +150,7 @@ TEST_F(BlogCommentViewTest, AnOptionNotChosenBeforeIsSentAtOnceAndTheAnswerClose
     Tap(entries[1]);
     Wait([&] { return Sent().size() == 1; }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Sent().size() == 1);
+    ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(Sent().front()->comment->weiboId, 10);
     EXPECT_EQ(Sent().front()->comment->option, 2);
     EXPECT_TRUE(IsOpen(BlogCommentView::VIEW_NAME)) << "open until the server answers";
@@ -181,7 +181,7 @@ TEST_F(BlogCommentViewTest, AnOptionChosenBeforeAsksFirstAndARefusalSendsNothing
     EXPECT_TRUE(AnswerQueuedBox<MsgBoxView>(true));
     Wait([&] { return Sent().size() == 1; }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    EXPECT_TRUE(Sent().size() == 1);
+    EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(BlogCommentViewTest, WithoutAPostTheDialogStaysEmpty) {

@@ -108,7 +108,7 @@ TEST_F(BlogConcernViewTest, ARenameIsCheckedInOrderAndAGoodNameIsAskedFor) {
     Tap(ren->ButtonConfirm.get());
     Wait([&] { return Sent<pb::PBWeiBoRenamePeopleREQ>().size() == 1; }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Sent<pb::PBWeiBoRenamePeopleREQ>().size() == 1);
+    ASSERT_EQ(Sent<pb::PBWeiBoRenamePeopleREQ>().size(), 1u);
     auto req = Sent<pb::PBWeiBoRenamePeopleREQ>()[0];
     ASSERT_NE(req->weiboName, nullptr);
     EXPECT_EQ(req->weiboName->peopleID, 2);

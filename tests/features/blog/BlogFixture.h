@@ -189,7 +189,7 @@ protected:
     template <class T>
     bool WaitSent(size_t count) {
         const auto there = [&] { return Sent<T>().size() >= count; };
-        if (!Step(there, 5)) testsupport::WaitUntil(there);
+        Step(there, 5);
         return testsupport::FenceRequests(mServer) && there();
     }
     std::vector<std::string> Calls(const std::string& prefix) { return testsupport::Journal::CallsFrom(prefix); }

@@ -112,7 +112,7 @@ TEST_F(BlogSendViewTest, APickedPostIsPreviewedSentOnceAndTheReplyOpensThePlayer
     Click(view, "ButtonSend");
     Wait([&] { return Sent<pb::PBWeiBoPostREQ>().size() == 1; }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Sent<pb::PBWeiBoPostREQ>().size() == 1);
+    ASSERT_EQ(Sent<pb::PBWeiBoPostREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBWeiBoPostREQ>()[0]->weiboId, 16);
     Click(view, "ButtonSend");
     Wait([] { return false; }, 0.3f);
@@ -137,7 +137,7 @@ TEST_F(BlogSendViewTest, AReplyWithoutPopularityShowsNoTipAndCancelSendsNothing)
     Click(view, "ButtonSend");
     Wait([&] { return Sent<pb::PBWeiBoPostREQ>().size() == 1; }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Sent<pb::PBWeiBoPostREQ>().size() == 1);
+    ASSERT_EQ(Sent<pb::PBWeiBoPostREQ>().size(), 1u);
     Reply(15, 0);
     EXPECT_TRUE(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().empty());
     EXPECT_TRUE(Wait([&] { return IsOpen(BlogSendTestMainPage::VIEW_NAME); }, 2));

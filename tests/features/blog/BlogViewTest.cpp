@@ -111,7 +111,7 @@ TEST_F(BlogMainViewTest, OpeningAsksForARefreshAndPageZeroShowsTheHomePageOfPeop
     ASSERT_NE(view, nullptr);
     Wait([this] { return Sent<pb::PBWeiBoRefreshREQ>().size() == 1; }, 2);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    EXPECT_TRUE(Sent<pb::PBWeiBoRefreshREQ>().size() == 1) << "one refresh request on opening";
+    EXPECT_EQ(Sent<pb::PBWeiBoRefreshREQ>().size(), 1u) << "one refresh request on opening";
     EXPECT_EQ(mModel->GetBlogPageType(), BlogPageType::homePage);
     EXPECT_EQ(mModel->GetBlogHomePageType(), BlogHomePageType::people);
     EXPECT_EQ(view->mPageType, BlogPageType::homePage);
@@ -140,7 +140,7 @@ TEST_F(BlogMainViewTest, OpeningAsksForARefreshAndPageZeroShowsTheHomePageOfPeop
     view->OnScrollTopRefreshCallback();
     Wait([this] { return Sent<pb::PBWeiBoRefreshREQ>().size() == 2; }, 2);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    EXPECT_TRUE(Sent<pb::PBWeiBoRefreshREQ>().size() == 2);
+    EXPECT_EQ(Sent<pb::PBWeiBoRefreshREQ>().size(), 2u);
 
     // Any page other than 1, 2 and 3 is the home page too.
     Click(view, "ButtonBack");
@@ -281,7 +281,7 @@ TEST_F(BlogMainViewTest, NoticeKindsSendTheirLookRequestsAndBackLeavesAListForTh
     Click(view, "ReferMe");
     Wait([this] { return Sent<pb::PBWeiBoLookAtREQ>().size() == 1; }, 2);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    EXPECT_TRUE(Sent<pb::PBWeiBoLookAtREQ>().size() == 1);
+    EXPECT_EQ(Sent<pb::PBWeiBoLookAtREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBWeiBoLookCommentREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBWeiBoLookLikeREQ>().size(), 1u);
     EXPECT_TRUE(Shown(view->MessageNotification.get())) << "the list waits for the answer";
@@ -327,7 +327,7 @@ TEST_F(BlogMainViewTest, ThePostCellsOfTheTemplateLikeOpenCommentsAndTakeTheAnsw
     Tap(cell->ButtonLikeImage.get());
     Wait([this] { return Sent<pb::PBWeiBoLikeREQ>().size() == 1; }, 2);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Sent<pb::PBWeiBoLikeREQ>().size() == 1);
+    ASSERT_EQ(Sent<pb::PBWeiBoLikeREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBWeiBoLikeREQ>()[0]->weiboID, 10);
     EXPECT_EQ(Sent<pb::PBWeiBoLikeREQ>()[0]->result, !liked);
 

@@ -379,6 +379,7 @@ TEST_F(DateViewsTest, SectionButtonsShowTheirStateAndPriceAndAnswerATouch) {
     ReplyTo("PBDateOpenChapterREQ", opened);
     ClickNode(chapters, buttons[0]->root.get());
     ASSERT_TRUE(Wait([&] { return !mDateStories.empty(); }, 5));
+    ASSERT_NO_FATAL_FAILURE(Fence());
     auto sent = Sent<pb::PBDateOpenChapterREQ>("PBDateOpenChapterREQ");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->heroId, 1);

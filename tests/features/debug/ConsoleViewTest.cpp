@@ -149,7 +149,7 @@ protected:
     // frames; it is waited for in real time without moving the clock on.
     bool WaitOrders(size_t count) {
         const auto there = [&] { return Orders().size() >= count; };
-        if (!Wait(there, 5)) testsupport::WaitUntil(there);
+        Wait(there, 5);
         return testsupport::FenceRequests(mServer) && Orders().size() == count;
     }
     static engine::GameObject* ConsoleObject() { return engine::GameObject::Find("static_uidebugcmd", true); }

@@ -99,7 +99,7 @@ TEST_F(LobbyModelTest, AClaimSendsItsIndexAndTheReplySetsOnlyAFlagInRange) {
     MsgProxyManager::GetRequired<LobbyMsgProxy>()->SendAcquireStaminaREQ(index);
     Wait([&] { return !Sent<pb::PBDinnerBonusGetREQ>("PBDinnerBonusGetREQ").empty(); }, 10);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Sent<pb::PBDinnerBonusGetREQ>("PBDinnerBonusGetREQ").empty());
+    ASSERT_FALSE(Sent<pb::PBDinnerBonusGetREQ>("PBDinnerBonusGetREQ").empty());
     EXPECT_EQ(Sent<pb::PBDinnerBonusGetREQ>("PBDinnerBonusGetREQ").front()->idx, 0);
 
     int32_t refreshed = 0;

@@ -174,7 +174,7 @@ protected:
     template <class T>
     bool WaitSent(size_t count) {
         const auto there = [&] { return Sent<T>().size() >= count; };
-        if (!Wait(there, 5)) testsupport::WaitUntil(there);
+        Wait(there, 5);
         return testsupport::FenceRequests(mServer) && there();
     }
     template <class V>

@@ -241,7 +241,7 @@ TEST_F(ChargePagesTest, ABoughtLevelFundShowsEachStepByLevelAndCollectedRewards)
     ASSERT_NO_FATAL_FAILURE(Tap(cells[1]->_buttonCollect.get()));
     Wait([&] { return !Requests<pb::PBFundRewardREQ>().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Requests<pb::PBFundRewardREQ>().empty());
+    ASSERT_FALSE(Requests<pb::PBFundRewardREQ>().empty());
     EXPECT_EQ(Requests<pb::PBFundRewardREQ>().front()->id, 1u);
     EXPECT_EQ(Requests<pb::PBFundRewardREQ>().front()->rid, 20u);
     pb::PBFundRewardACK reward;
@@ -280,7 +280,7 @@ TEST_F(ChargePagesTest, AnUnboughtFundOffersOnlyItsPurchaseThroughTheServersCons
     ASSERT_NO_FATAL_FAILURE(Tap(view->_buttonBuy.get()));
     Wait([&] { return !Requests<pb::PBAllowPayREQ>().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Requests<pb::PBAllowPayREQ>().empty());
+    ASSERT_FALSE(Requests<pb::PBAllowPayREQ>().empty());
     auto pay = Requests<pb::PBAllowPayREQ>().front();
     EXPECT_EQ(pay->channel_name.value_or(""), Global::GetPackageChannelName());
     EXPECT_EQ(pay->category, 65u);
@@ -384,7 +384,7 @@ TEST_F(ChargePagesTest, TheFirstPurchasePageLeadsToTheShopThenCollects) {
     ASSERT_NO_FATAL_FAILURE(Tap(page->mButtonPurchase.get()));
     Wait([&] { return !Requests<pb::PBGetFirstPurchaseRewardREQ>().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Requests<pb::PBGetFirstPurchaseRewardREQ>().empty());
+    ASSERT_FALSE(Requests<pb::PBGetFirstPurchaseRewardREQ>().empty());
     Push(pb::PBGetFirstPurchaseRewardACK());
     ASSERT_TRUE(Wait([&] { return !ButtonOn(page->mButtonPurchase.get()); }, 5));
     EXPECT_TRUE(model->reward_get);
@@ -482,7 +482,7 @@ TEST_F(ChannelGiftPagesTest, TheOppoVipTierIsTheHighestTheLevelReachesAndAClaimS
     ASSERT_NO_FATAL_FAILURE(Tap(page->GetItem(vip, "ButtonCollect")));
     Wait([&] { return !Requests<pb::PBOppoVIPBonusGetREQ>().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Requests<pb::PBOppoVIPBonusGetREQ>().empty());
+    ASSERT_FALSE(Requests<pb::PBOppoVIPBonusGetREQ>().empty());
     EXPECT_EQ(Requests<pb::PBOppoVIPBonusGetREQ>().front()->vipLv, 5);
 }
 
@@ -536,7 +536,7 @@ TEST_F(ChannelGiftPagesTest, TheMeizuDepositShowsTheTierAfterTheClaimedOnesUpToT
     ASSERT_NO_FATAL_FAILURE(Tap(page->GetItem(page->mDepositNode.get(), "ButtonCollect")));
     Wait([&] { return !Requests<pb::PBMeiZuDepositBonusGetREQ>().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Requests<pb::PBMeiZuDepositBonusGetREQ>().empty());
+    ASSERT_FALSE(Requests<pb::PBMeiZuDepositBonusGetREQ>().empty());
     EXPECT_EQ(Requests<pb::PBMeiZuDepositBonusGetREQ>().front()->amount, 30);
     EXPECT_FALSE(page->GetItem(page->mDailyNode.get(), "ButtonCollect")->activeSelf()) << "no daily rows: nothing offered";
 }

@@ -265,7 +265,7 @@ TEST_F(GiftBagTest, ClaimRepliesMoveToTheNextGiftOrMarkAllCollected) {
     Model()->SendPBGiftBagGetREQ(kGiftBagThree);
     Wait([&] { return ClaimRequests().size() == 1; }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(ClaimRequests().size() == 1);
+    ASSERT_EQ(ClaimRequests().size(), 1u);
     EXPECT_EQ(ClaimRequests(), (std::vector<uint32_t>{kGiftBagThree}));
 
     Reply(5, kGiftBagThree, 3, 2);
@@ -394,7 +394,7 @@ TEST_F(GiftBagTest, TappingClaimsOnlyTheClaimableGiftAndTheReplyMovesTheMarks) {
     TapGift(view, 1);
     Wait([&] { return ClaimRequests().size() == 1; }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(ClaimRequests().size() == 1);
+    ASSERT_EQ(ClaimRequests().size(), 1u);
     EXPECT_EQ(ClaimRequests(), (std::vector<uint32_t>{kGiftBagThree}));
 
     Reply(0, kGiftBagThree, 2, 1);

@@ -142,7 +142,7 @@ TEST_F(GiftCodeTest, ABlankCodeAsksForOneAndACodeGoesOutTrimmed) {
     Click(view, "ButtonSend");
     Wait([&] { return !SentCodes().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!SentCodes().empty());
+    ASSERT_FALSE(SentCodes().empty());
     Wait([] { return false; }, 0.3f);
     EXPECT_EQ(SentCodes(), (std::vector<std::string>{"a b"})) << "the blank code sent nothing; spaces inside stay";
 }

@@ -258,7 +258,7 @@ TEST_F(MonthCardViewTest, YuanbaoEqualToThePriceAsksAndAYesBuysTheCardsGood) {
     ASSERT_NO_FATAL_FAILURE(Answer(true));
     Wait([&] { return !BuyRequests().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!BuyRequests().empty());
+    ASSERT_FALSE(BuyRequests().empty());
     EXPECT_EQ(BuyRequests(), (std::vector<std::string>{"66,2,1,1"}));
 }
 

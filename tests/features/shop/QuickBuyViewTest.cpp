@@ -182,7 +182,7 @@ TEST_F(QuickBuyViewTest, TheStaminaDialogOpensWithTheItemsWorthUsingAndUsesThem)
     Click(view, "ButtonBuyItem");
     Wait([&] { return !Requests().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Requests().empty());
+    ASSERT_FALSE(Requests().empty());
     EXPECT_EQ(Requests(), (std::vector<std::string>{"PBConsumeStaminaToolREQ(2)"}));
 }
 
@@ -234,7 +234,7 @@ TEST_F(QuickBuyViewTest, AYesBuysStaminaEvenAfterTheDialogClosedAndTheReplyRefre
     Global::SafelyInvokeDoNotCheckMainThread(answer, true);
     Wait([&] { return !Requests().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Requests().empty());
+    ASSERT_FALSE(Requests().empty());
     EXPECT_EQ(Requests(), (std::vector<std::string>{"PBBuyStaminaREQ"}));
 
     // The server's count reaches the limit: an open dialog turns to the sold-out line.
@@ -274,7 +274,7 @@ TEST_F(QuickBuyViewTest, SpiritSellsAsManyTimesADayAsItHasPrices) {
     }
     Wait([&] { return Requests().size() == 2; }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Requests().size() == 2);
+    ASSERT_EQ(Requests().size(), 2u);
     EXPECT_EQ(Requests(), (std::vector<std::string>{"PBBuySpiritREQ", "PBBuySpiritREQ"}));
 }
 

@@ -132,7 +132,7 @@ TEST_F(ShopProtocolTest, ATokenPurchaseIsSentAndItsAnswerAndBuyRecordsShow) {
     drink->Buy(2, false);
     Step([&] { return !Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").empty());
+    ASSERT_FALSE(Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").empty());
     auto req = Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").front();
     EXPECT_EQ(req->category, 67u);
     EXPECT_EQ(req->id, 1u);
@@ -162,7 +162,7 @@ TEST_F(ShopProtocolTest, AFundPurchaseAsksTheServerAndPaysOnlyOnItsConsent) {
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("ui_waiting"));
     Step([&] { return !Sent<pb::PBAllowPayREQ>("PBAllowPayREQ").empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Sent<pb::PBAllowPayREQ>("PBAllowPayREQ").empty());
+    ASSERT_FALSE(Sent<pb::PBAllowPayREQ>("PBAllowPayREQ").empty());
     auto req = Sent<pb::PBAllowPayREQ>("PBAllowPayREQ").front();
     EXPECT_EQ(req->channel_name.value_or("<none>"), Global::GetPackageChannelName());
     EXPECT_EQ(req->category, 65u);

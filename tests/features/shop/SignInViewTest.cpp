@@ -253,7 +253,7 @@ TEST_F(SignInViewTest, TwoGroupsShowOneAfterTheOtherAndTheViewThenCloses) {
     click->OnPointerClick(press);
     Wait([&] { return !CollectRequests().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!CollectRequests().empty());
+    ASSERT_FALSE(CollectRequests().empty());
     EXPECT_EQ(CollectRequests(), (std::vector<int32_t>{static_cast<int32_t>(kSignInCommitted)}));
     EXPECT_FALSE(view->mButtonCollect->activeSelf()) << "one press per layout";
 

@@ -257,7 +257,7 @@ TEST_F(TriggerGiftsTest, AYesBuysWhileTheOfferLastsAndNothingAfterItsEnd) {
     Answer(true);
     Wait([&] { return !BuyRequests().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!BuyRequests().empty());
+    ASSERT_FALSE(BuyRequests().empty());
     EXPECT_EQ(BuyRequests(), (std::vector<uint32_t>{2}));
 }
 

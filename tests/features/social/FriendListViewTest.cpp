@@ -210,7 +210,7 @@ TEST_F(FriendListViewTest, APushedRowSlidesHomeAfterTwoSecondsAndSnapsBackOnARef
     Click(box, "ButtonYes");
     Wait([&] { return Operations(pb::PBFriendOperateType::DELETE) == 1; }, 10);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Operations(pb::PBFriendOperateType::DELETE) == 1);
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::DELETE), 1u);
     EXPECT_EQ(Sent<pb::PBFriendOperateREQ>("PBFriendOperateREQ").back()->friends, std::vector<std::string>{"a"});
 }
 
@@ -331,7 +331,7 @@ TEST_F(FriendListViewTest, SearchingTheOwnUidOrAFriendsShowsABoxAndSendsNothing)
     Click(view, "ButtonSearch");
     Wait([&] { return Operations(pb::PBFriendOperateType::SEARCH) == 1; }, 10);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Operations(pb::PBFriendOperateType::SEARCH) == 1);
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::SEARCH), 1u);
     EXPECT_EQ(Sent<pb::PBFriendOperateREQ>("PBFriendOperateREQ").back()->friends, std::vector<std::string>{"x"})
         << "only the third search went out";
 }
@@ -366,7 +366,7 @@ TEST_F(FriendListViewTest, ASearchReplyWithError264NeverOpensTheDialogAndAFoundP
     Click(box, "ButtonYes");
     Wait([&] { return Operations(pb::PBFriendOperateType::REQUEST) == 1; }, 10);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Operations(pb::PBFriendOperateType::REQUEST) == 1);
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::REQUEST), 1u);
 }
 
 TEST_F(FriendListViewTest, OpeningTwiceWithinTwelveSecondsSendsOneRequest) {
@@ -430,7 +430,7 @@ TEST_F(FriendListViewTest, RecommendationRowsKeepTheirMarkAndAFullListAnswersTex
     ClickIn(Global::GetGameObjectNoErrorLog(view->gameObject(), "MyFriendsNode"), "ButtonAdd");
     Wait([&] { return Operations(pb::PBFriendOperateType::RECOMMEND) == 1; }, 10);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Operations(pb::PBFriendOperateType::RECOMMEND) == 1);
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::RECOMMEND), 1u);
     pb::PBFriendOperateACK ack;
     ack.type = pb::PBFriendOperateType::RECOMMEND;
     ack.friends = {Friend("r1"), Friend("r2")};
@@ -444,7 +444,7 @@ TEST_F(FriendListViewTest, RecommendationRowsKeepTheirMarkAndAFullListAnswersTex
     EXPECT_TRUE(Active(cells[0], "ButtonRequestED"));
     Wait([&] { return Operations(pb::PBFriendOperateType::REQUEST) == 1; }, 10);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Operations(pb::PBFriendOperateType::REQUEST) == 1);
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::REQUEST), 1u);
     // The visit button does nothing: between two fences the server gets the second's heartbeat only.
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
     const size_t frames = mServer.GameFrames().size();
@@ -456,7 +456,7 @@ TEST_F(FriendListViewTest, RecommendationRowsKeepTheirMarkAndAFullListAnswersTex
     Click(view, "Button");
     Wait([&] { return Operations(pb::PBFriendOperateType::RECOMMEND) == 2; }, 10);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Operations(pb::PBFriendOperateType::RECOMMEND) == 2);
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::RECOMMEND), 2u);
     ASSERT_TRUE(Deliver(ack));
     StepUntil([] { return false; }, 3);
     cells = Cells(view, "ScrollViewProposal");
@@ -496,7 +496,7 @@ TEST_F(FriendListViewTest, ApplicationRowsAnswerAndTheirVisitButtonDoesNothing) 
     ClickIn(cells[0], "ButtonAccept");
     Wait([&] { return Operations(pb::PBFriendOperateType::ACCEPT) == 1; }, 10);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Operations(pb::PBFriendOperateType::ACCEPT) == 1);
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::ACCEPT), 1u);
 }
 
 // An application pushed while the applications tab is open is seen there at once: nothing is left

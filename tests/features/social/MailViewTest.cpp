@@ -122,7 +122,7 @@ protected:
     // without moving the clock on.
     std::vector<Request> WaitRequests(size_t count) {
         const auto there = [&] { return MailRequests().size() >= count; };
-        if (!Wait(there, 10)) testsupport::WaitUntil(there);
+        Wait(there, 10);
         EXPECT_TRUE(testsupport::FenceRequests(mServer));
         return MailRequests();
     }
@@ -350,7 +350,7 @@ TEST_F(MailViewTest, APageOpenedWithoutItsParameterBindsNothing) {
     ASSERT_NE(page, nullptr);
     // The button's click sound may have its click component; no click of the page is bound to it.
     auto* click = page->GetItem("Button_Collect")->GetComponent<EventTriggerClick>();
-    EXPECT_TRUE(!click || click->onClick.callables().empty());
+    EXPECT_FALSE(click || click->onClick.callables().empty());
     Wait([] { return false; }, 0.5f);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(MailRequests().empty());

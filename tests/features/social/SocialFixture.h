@@ -229,7 +229,7 @@ protected:
     template <class T>
     bool WaitSent(const std::string& proto, size_t count) {
         const auto there = [&] { return Sent<T>(proto).size() >= count; };
-        if (!Wait(there, 10)) testsupport::WaitUntil(there);
+        Wait(there, 10);
         return testsupport::FenceRequests(mServer) && Sent<T>(proto).size() == count;
     }
 

@@ -112,7 +112,7 @@ TEST_F(TollgateMsgProxyTest, TheLoginEndAsksForStagesThenChaptersAndTheRepliesFi
     ASSERT_TRUE(Deliver(pb::PBInitEndNOTIFY()));
     Wait([&] { return Requests({"PBChapterRecordREQ"}).size() == 1; }, 10);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(Requests({"PBChapterRecordREQ"}).size() == 1);
+    ASSERT_EQ(Requests({"PBChapterRecordREQ"}).size(), 1u);
     EXPECT_EQ(Requests({"PBTollgateRecordREQ", "PBChapterRecordREQ"}),
               (std::vector<std::string>{"PBTollgateRecordREQ", "PBChapterRecordREQ"}));
     pb::PBTollgateRecordACK stages;

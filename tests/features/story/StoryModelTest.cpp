@@ -177,7 +177,7 @@ TEST_F(StoryModelServerTest, ARecordedChoiceWaitsForTheServersReply) {
     mModel->SelectOptionItem(option, 1);  // ignored while the first waits
     Step([&] { return !Sent<pb::PBStorySelectREQ>().empty(); }, 5);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
-    ASSERT_TRUE(!Sent<pb::PBStorySelectREQ>().empty());
+    ASSERT_FALSE(Sent<pb::PBStorySelectREQ>().empty());
     Step([] { return false; }, 0.3f);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
     auto sent = Sent<pb::PBStorySelectREQ>();
