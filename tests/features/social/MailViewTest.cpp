@@ -350,7 +350,7 @@ TEST_F(MailViewTest, APageOpenedWithoutItsParameterBindsNothing) {
     ASSERT_NE(page, nullptr);
     // The button's click sound may have its click component; no click of the page is bound to it.
     auto* click = page->GetItem("Button_Collect")->GetComponent<EventTriggerClick>();
-    EXPECT_FALSE(click || click->onClick.callables().empty());
+    EXPECT_TRUE(!click || click->onClick.callables().empty());
     Wait([] { return false; }, 0.5f);
     ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(MailRequests().empty());
