@@ -122,8 +122,8 @@ TEST_F(AchievementModelTest, ALockedAchievementViewSendsNothingTipsAndOpensWithT
     testsupport::LockModule(AchievementModel::kAchievementModule, true);
     const size_t tips = ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size();
     Tasks()->SetViewKey(kAchievementView, false);
-    // A fence through the server: anything the client had sent would be there by now.
     ASSERT_NO_FATAL_FAILURE(GiveList({}));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBTaskListREQ>("PBTaskListREQ").empty());
     EXPECT_GT(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size(), tips) << "the lock's tip";
     EXPECT_TRUE(ViewShown(kAchievementView)) << "the stored name opens with the list that came anyway";

@@ -452,6 +452,7 @@ TEST_F(AchievementViewsTest, LeftOpenAcrossFiveInTheMorningTheDailyViewAsksForTh
     ASSERT_NE(view, nullptr);
     mNow += 15;  // 05:00:05: the timer waits 10 s past its moment
     Wait([] { return false; }, 1);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBTaskListREQ>("PBTaskListREQ").empty());
     mNow += 10;
     ASSERT_TRUE(WaitSent<pb::PBTaskListREQ>("PBTaskListREQ", 1));
@@ -466,6 +467,7 @@ TEST_F(AchievementViewsTest, LeftOpenAcrossFiveInTheMorningTheDailyViewAsksForTh
     })) << "shown again with the new list";
     mNow += 3600;
     Wait([] { return false; }, 1);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Sent<pb::PBTaskListREQ>("PBTaskListREQ").size(), 1u);
 }
 

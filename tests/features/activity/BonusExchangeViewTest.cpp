@@ -265,6 +265,7 @@ TEST_F(BonusExchangeViewTest, ABundleWithoutRowsLeavesTheButtonsIdleAndTheBackgr
         EXPECT_TRUE(StepUntil([&] { return !IsOpen(BonusExchangeView::VIEW_NAME); }));
     }
     StepUntil([] { return false; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(ExchangeRequests().empty());
 }
 

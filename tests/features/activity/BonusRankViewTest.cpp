@@ -162,6 +162,7 @@ TEST_F(BonusRankViewTest, TiersReadTheirRangesAndOnlyTheClaimableOneSendsAClaim)
     Tap(tiers[0]);
     Tap(tiers[2]);
     StepUntil([] { return false; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBRankRewardREQ>("PBRankRewardREQ").empty());
     Tap(tiers[1]);
     ASSERT_TRUE(WaitSent<pb::PBRankRewardREQ>("PBRankRewardREQ", 1));

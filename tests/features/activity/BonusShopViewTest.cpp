@@ -286,6 +286,7 @@ TEST_F(BonusShopViewTest, APointsOnlyEntryIsClaimedAtOnceATokenEntryOpensTheDial
     EXPECT_FALSE(IsOpen(BonusShopView::EXCHANGE_VIEW_NAME)) << "tokens short";
     ClickExchange(EntryCell(view, 6));
     EXPECT_TRUE(StepUntil([&] { return IsOpen(BonusShopView::EXCHANGE_VIEW_NAME); }));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(ShopRequests().size(), 1u);
     // Any exchange reply re-sorts the list and hands the items to the reward dialog.
     pb::PBBonusMainACK ack;

@@ -216,6 +216,7 @@ TEST_F(TalesSystemViewTest, EachChestNodeOfAClaimableTaskSendsOneClaim) {
     TapNode(Global::GetGameObjectNoErrorLog(tasks[1], "ChestIcon"));
     TapNode(Global::GetGameObjectNoErrorLog(tasks[2], "ChestIcon"));
     StepUntil([] { return false; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Sent<pb::PBTRewardGetREQ>("PBTRewardGetREQ").size(), 4u);
 }
 

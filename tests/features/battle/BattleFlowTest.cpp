@@ -58,6 +58,7 @@ TEST_F(BattleFlowTest, StoryOnlyBattleEndsWithoutRequestOrEvaluation) {
     EXPECT_EQ(ResultViews(), (std::vector<std::string>{"UILevel_3DMap at 1, entry false, from 0"}));
     EXPECT_EQ(StateId(), -1);
     EXPECT_FALSE(IsOpen(UIPaths::UI_BATTLE_EVALUATION));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(ServingRequests().empty());
 }
 
@@ -69,11 +70,13 @@ TEST_F(BattleFlowTest, TwoServingEventsSendOneRequestAfterTheSecond) {
     ASSERT_NO_FATAL_FAILURE(Serve(2, 9001));
     EXPECT_EQ(StateId(), client::CoffeeShopBattleStatesId::SetBattleServing);
     Wait(0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(ServingRequests().empty());
     ASSERT_NE(ParamOf(UIPaths::UI_BATTLE_SERVING), nullptr);
     EXPECT_EQ(std::any_cast<uint32_t>(ParamOf(UIPaths::UI_BATTLE_SERVING)->initParam), 12u);
     ASSERT_NO_FATAL_FAILURE(Serve(2, 9002));
     ASSERT_TRUE(WaitForVerdict());
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     auto requests = ServingRequests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0]->tollgate_id, 2u);
@@ -114,6 +117,7 @@ TEST_F(BattleFlowTest, SelectionsOfCardsEmptyCardEventsAndDishesGoOutInOrder) {
     ASSERT_TRUE(FinishStory());
     ASSERT_NO_FATAL_FAILURE(Serve(1, 17));
     Wait([&] { return !ServingRequests().empty(); }, 2);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     ASSERT_EQ(ServingRequests().size(), 1u);
     EXPECT_EQ(ServingRequests()[0]->sids, (std::vector<uint32_t>{9001, 17}));
     EXPECT_EQ(mStoriesShown, (std::vector<std::string>{"3"}));
@@ -124,6 +128,7 @@ TEST_F(BattleFlowTest, EmptyCardEventSendsZero) {
     ASSERT_NO_FATAL_FAILURE(Serve(2, 0));
     ASSERT_NO_FATAL_FAILURE(Serve(2, 9002));
     Wait([&] { return !ServingRequests().empty(); }, 2);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     ASSERT_EQ(ServingRequests().size(), 1u);
     EXPECT_EQ(ServingRequests()[0]->sids, (std::vector<uint32_t>{0, 9002}));
 }

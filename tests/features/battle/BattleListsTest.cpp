@@ -138,11 +138,14 @@ protected:
     }
     // Frames with the timers and the clip watcher ticked, as the game's frame ticks them past
     // the launch.
+    // Once the frames are up, a request the client sent by then may still be on its way to the
+    // server: a fence brings it in before done is asked the last time.
     bool StepWithClips(const std::function<bool()>& done, float simSeconds) {
-        return Wait([&] {
+        const bool held = Wait([&] {
             client::AnimationManager::GetInstance()->Update();
             return done();
         }, simSeconds);
+        return held || (testsupport::FenceRequests(mServer) && done());
     }
     void SetToggle(client::UIBattleServing* screen, bool on) {
         engine::GameObject* toggle = Child(screen->gameObject(), "PropertyItem_0");

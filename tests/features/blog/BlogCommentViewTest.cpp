@@ -148,7 +148,9 @@ TEST_F(BlogCommentViewTest, AnOptionNotChosenBeforeIsSentAtOnceAndTheAnswerClose
     EXPECT_FALSE(Loved(entries[1]));
 
     Tap(entries[1]);
-    ASSERT_TRUE(Wait([&] { return Sent().size() == 1; }, 5));
+    Wait([&] { return Sent().size() == 1; }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Sent().size(), 1u);
     EXPECT_EQ(Sent().front()->comment->weiboId, 10);
     EXPECT_EQ(Sent().front()->comment->option, 2);
     EXPECT_TRUE(IsOpen(BlogCommentView::VIEW_NAME)) << "open until the server answers";
@@ -170,13 +172,16 @@ TEST_F(BlogCommentViewTest, AnOptionChosenBeforeAsksFirstAndARefusalSendsNothing
     EXPECT_EQ(box->mMsg, "Choose this again?");
     EXPECT_TRUE(AnswerQueuedBox<MsgBoxView>(false));
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(IsOpen(BlogCommentView::VIEW_NAME));
     // A yes sends it again.
     Tap(Entries(view).front());
     ASSERT_TRUE(StepUntil([&] { return IsOpen(MsgBoxView::VIEW_NAME); }));
     EXPECT_TRUE(AnswerQueuedBox<MsgBoxView>(true));
-    EXPECT_TRUE(Wait([&] { return Sent().size() == 1; }, 5));
+    Wait([&] { return Sent().size() == 1; }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_EQ(Sent().size(), 1u);
 }
 
 TEST_F(BlogCommentViewTest, WithoutAPostTheDialogStaysEmpty) {

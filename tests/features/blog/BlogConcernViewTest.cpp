@@ -100,12 +100,15 @@ TEST_F(BlogConcernViewTest, ARenameIsCheckedInOrderAndAGoodNameIsAskedFor) {
         Tap(ren->ButtonConfirm.get());
         Wait([] { return false; }, 0.2f);
         EXPECT_EQ(TakeBox(), c.box);
+        ASSERT_TRUE(testsupport::FenceRequests(mServer));
         EXPECT_TRUE(Sent<pb::PBWeiBoRenamePeopleREQ>().empty());
     }
 
     Global::SetInputField(ren->NameFrame.get(), std::string("Rex"));
     Tap(ren->ButtonConfirm.get());
-    ASSERT_TRUE(Wait([&] { return Sent<pb::PBWeiBoRenamePeopleREQ>().size() == 1; }, 5));
+    Wait([&] { return Sent<pb::PBWeiBoRenamePeopleREQ>().size() == 1; }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Sent<pb::PBWeiBoRenamePeopleREQ>().size(), 1u);
     auto req = Sent<pb::PBWeiBoRenamePeopleREQ>()[0];
     ASSERT_NE(req->weiboName, nullptr);
     EXPECT_EQ(req->weiboName->peopleID, 2);

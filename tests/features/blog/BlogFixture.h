@@ -183,9 +183,14 @@ protected:
         }
         return out;
     }
+    // Whether the server has count of them or more, all it will have of the requests queued so
+    // far: the frames first, then, with the clock held, real time (a busy machine may hold a
+    // written request back long), then a fence.
     template <class T>
     bool WaitSent(size_t count) {
-        return Step([&] { return Sent<T>().size() >= count; }, 5);
+        const auto there = [&] { return Sent<T>().size() >= count; };
+        Step(there, 5);
+        return testsupport::FenceRequests(mServer) && there();
     }
     std::vector<std::string> Calls(const std::string& prefix) { return testsupport::Journal::CallsFrom(prefix); }
     std::vector<int32_t> Codes() const {

@@ -138,6 +138,7 @@ TEST_F(BlogItemGOTest, ALikeSendsTheOppositeOnTheHomePageOnlyAndTheAnswerPlaysTh
     Show(10);
     Tap(likeButton);
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBWeiBoLikeREQ>().empty()) << "the mine page sends no like";
 
     mModel->OnBlogPageTypeChange(BlogPageType::homePage);
@@ -186,6 +187,7 @@ TEST_F(BlogItemGOTest, AStoredCountThatDiffersIsShownUploadedOnceAndCountedWhenC
     EXPECT_EQ(go->fansCount, now - 1) << "the server's count until it confirms";
     ASSERT_TRUE(WaitSent<pb::PBWeiBoLikeCountsUploadREQ>(1));
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     ASSERT_EQ(Sent<pb::PBWeiBoLikeCountsUploadREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBWeiBoLikeCountsUploadREQ>()[0]->likeCounts, now);
     EXPECT_FALSE(ItemParts::Played(mCell, thumbs, "grow")) << "a feed sets the label without the count animation";
@@ -201,6 +203,7 @@ TEST_F(BlogItemGOTest, AStoredCountThatDiffersIsShownUploadedOnceAndCountedWhenC
     engine::DestroyImmediate(mCell);
     Show(10);
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Sent<pb::PBWeiBoLikeCountsUploadREQ>().size(), 1u);
 }
 
@@ -245,6 +248,7 @@ TEST_F(BlogItemGOTest, AResetAsksWithTheItemsHeldAndSendsOnYes) {
     EXPECT_EQ(std::any_cast<MsgBoxView::ParamData>(&param)->mMsg, "Use one of your 3 cards?");
     EXPECT_TRUE(uitest::AnswerQueuedBox<MsgBoxView>(false));
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBWeiBoResetREQ>().empty());
 
     Tap(reset);

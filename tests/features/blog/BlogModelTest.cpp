@@ -171,6 +171,7 @@ TEST_F(BlogModelTest, EnterAsksForTheModuleAndSendsOnlyWhenOpen) {
     mModel->Enter(false);
     EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size(), 1u) << "the lock tip";
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBWeiBoEnterSystemREQ>().empty());
     testsupport::LockModule(2, false);
     mModel->Enter(true);

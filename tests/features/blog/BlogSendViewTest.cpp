@@ -74,6 +74,7 @@ TEST_F(BlogSendViewTest, NothingToSendShowsTheEmptyTextTabAndSendStaysInert) {
     EXPECT_FALSE(Shown(view, "NodeItemFull"));
     Click(view, "ButtonSend");
     Wait([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBWeiBoPostREQ>().empty());
     EXPECT_TRUE(IsOpen(BlogSendView::VIEW_NAME));
 }
@@ -109,10 +110,13 @@ TEST_F(BlogSendViewTest, APickedPostIsPreviewedSentOnceAndTheReplyOpensThePlayer
     EXPECT_EQ(events, 0);
 
     Click(view, "ButtonSend");
-    ASSERT_TRUE(Wait([&] { return Sent<pb::PBWeiBoPostREQ>().size() == 1; }, 5));
+    Wait([&] { return Sent<pb::PBWeiBoPostREQ>().size() == 1; }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Sent<pb::PBWeiBoPostREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBWeiBoPostREQ>()[0]->weiboId, 16);
     Click(view, "ButtonSend");
     Wait([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Sent<pb::PBWeiBoPostREQ>().size(), 1u) << "one request until the reply";
 
     ModelManager::GetRequired<BlogSendModel>()->RemoveDelegate("test");
@@ -131,7 +135,9 @@ TEST_F(BlogSendViewTest, AReplyWithoutPopularityShowsNoTipAndCancelSendsNothing)
     ASSERT_NE(view, nullptr);
     Tap(TextCell(view, "Morning"));
     Click(view, "ButtonSend");
-    ASSERT_TRUE(Wait([&] { return Sent<pb::PBWeiBoPostREQ>().size() == 1; }, 5));
+    Wait([&] { return Sent<pb::PBWeiBoPostREQ>().size() == 1; }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Sent<pb::PBWeiBoPostREQ>().size(), 1u);
     Reply(15, 0);
     EXPECT_TRUE(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().empty());
     EXPECT_TRUE(Wait([&] { return IsOpen(BlogSendTestMainPage::VIEW_NAME); }, 2));
@@ -142,6 +148,7 @@ TEST_F(BlogSendViewTest, AReplyWithoutPopularityShowsNoTipAndCancelSendsNothing)
     Click(view, "ButtonCancle");
     EXPECT_TRUE(Wait([&] { return !IsOpen(BlogSendView::VIEW_NAME); }, 2));
     EXPECT_EQ(ModelManager::GetRequired<BlogSendModel>()->GetChooseSendItem(), nullptr);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Sent<pb::PBWeiBoPostREQ>().size(), 1u);
 }
 

@@ -109,7 +109,9 @@ TEST_F(BlogMainViewTest, OpeningAsksForARefreshAndPageZeroShowsTheHomePageOfPeop
     PostsOfEveryKind();
     BlogView* view = OpenBlog(0);
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(Wait([this] { return Sent<pb::PBWeiBoRefreshREQ>().size() == 1; }, 2)) << "one refresh request on opening";
+    Wait([this] { return Sent<pb::PBWeiBoRefreshREQ>().size() == 1; }, 2);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_EQ(Sent<pb::PBWeiBoRefreshREQ>().size(), 1u) << "one refresh request on opening";
     EXPECT_EQ(mModel->GetBlogPageType(), BlogPageType::homePage);
     EXPECT_EQ(mModel->GetBlogHomePageType(), BlogHomePageType::people);
     EXPECT_EQ(view->mPageType, BlogPageType::homePage);
@@ -136,7 +138,9 @@ TEST_F(BlogMainViewTest, OpeningAsksForARefreshAndPageZeroShowsTheHomePageOfPeop
 
     // A pull past the refresh mark asks again; the answer rebuilds the page.
     view->OnScrollTopRefreshCallback();
-    EXPECT_TRUE(Wait([this] { return Sent<pb::PBWeiBoRefreshREQ>().size() == 2; }, 2));
+    Wait([this] { return Sent<pb::PBWeiBoRefreshREQ>().size() == 2; }, 2);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_EQ(Sent<pb::PBWeiBoRefreshREQ>().size(), 2u);
 
     // Any page other than 1, 2 and 3 is the home page too.
     Click(view, "ButtonBack");
@@ -275,7 +279,9 @@ TEST_F(BlogMainViewTest, NoticeKindsSendTheirLookRequestsAndBackLeavesAListForTh
     Click(view, "CommentMe");
     Click(view, "LikeMe");
     Click(view, "ReferMe");
-    EXPECT_TRUE(Wait([this] { return Sent<pb::PBWeiBoLookAtREQ>().size() == 1; }, 2));
+    Wait([this] { return Sent<pb::PBWeiBoLookAtREQ>().size() == 1; }, 2);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_EQ(Sent<pb::PBWeiBoLookAtREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBWeiBoLookCommentREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBWeiBoLookLikeREQ>().size(), 1u);
     EXPECT_TRUE(Shown(view->MessageNotification.get())) << "the list waits for the answer";
@@ -319,7 +325,9 @@ TEST_F(BlogMainViewTest, ThePostCellsOfTheTemplateLikeOpenCommentsAndTakeTheAnsw
 
     const bool liked = mModel->GetBlogByID(10)->IsBlogLike();
     Tap(cell->ButtonLikeImage.get());
-    ASSERT_TRUE(Wait([this] { return Sent<pb::PBWeiBoLikeREQ>().size() == 1; }, 2));
+    Wait([this] { return Sent<pb::PBWeiBoLikeREQ>().size() == 1; }, 2);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Sent<pb::PBWeiBoLikeREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBWeiBoLikeREQ>()[0]->weiboID, 10);
     EXPECT_EQ(Sent<pb::PBWeiBoLikeREQ>()[0]->result, !liked);
 

@@ -444,6 +444,7 @@ TEST_F(CardBagViewTest, DestroyModeListsOnlyFreeCardsAndAsksBeforeARareSelection
     auto* box = Open<MsgBoxView>(MsgBoxView::VIEW_NAME);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(TextOf(box, "MainText"), "Rare cards: destroy?");
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_TRUE(Sent<pb::PBItemDestroyREQ>("PBItemDestroyREQ").empty());
     Click(box, "ButtonYes");
     auto sent = WaitSent<pb::PBItemDestroyREQ>("PBItemDestroyREQ");

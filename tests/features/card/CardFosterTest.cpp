@@ -213,6 +213,7 @@ TEST_F(CardFosterTest, TheThreeRequestsCarryTheirFieldsAndTheRepliesRaiseTheirEv
     EXPECT_TRUE(Foster()->IsExperienceZero());
     Foster()->SendQuickUpLevelAll();
     Wait(0.3f);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").size(), 1u);
 }
 
@@ -375,6 +376,7 @@ TEST_F(CardFosterViewsTest, ALockedCandidateIgnoresTapsAndItsLockSendsOneUnlock)
     Tap(locked->gameObject());
     EXPECT_EQ(Chosen(), "2") << "treated as unlocked at once";
     Tap(locked->mLock.get());
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(Sent<pb::PBItemSetAttrREQ>("PBItemSetAttrREQ").size(), 1u) << "an unlocked card sends nothing";
 }
 
@@ -424,6 +426,7 @@ TEST_F(CardFosterViewsTest, StarUpShowsItsSlotsStarsAndCostAndRefusesInOrder) {
         CloseOk();
         CloseView(CardFosterUpStarView::VIEW_NAME);
     }
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_TRUE(Sent<pb::PBCardUpStarREQ>("PBCardUpStarREQ").empty());
 }
 
@@ -520,6 +523,7 @@ TEST_F(CardFosterViewsTest, UpgradeKeepsOneMaterialAndRefusesInOrder) {
         CloseOk();
         CloseView(CardFosterUpgradeView::VIEW_NAME);
     }
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_TRUE(Sent<pb::PBCardUpgradeREQ>("PBCardUpgradeREQ").empty());
 }
 
@@ -718,6 +722,7 @@ TEST_F(CardUpLevelViewTest, ALongPressClimbsByTheStepAndTheReleaseSendsOnce) {
         if (counts.empty() || counts.back() != count) counts.push_back(count);
     }
     EXPECT_EQ(counts, (std::vector<std::string>{"7", "6", "5", "4"}));
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_TRUE(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").empty()) << "nothing before the release";
     finger.Release();
     auto sent = WaitSent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ");
@@ -730,6 +735,7 @@ TEST_F(CardUpLevelViewTest, ALongPressClimbsByTheStepAndTheReleaseSendsOnce) {
     // A tap on the item not owned opens its tip and sends nothing.
     Tap(missing);
     EXPECT_TRUE(StepUntil([&] { return IsOpen("uiitemtip"); }));
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").size(), 1u);
 }
 
@@ -894,6 +900,7 @@ TEST_F(CardUpLevelQuickTest, TheLevelOneQuestionSendsOnYesAndATickedBoxStopsAski
     auto* box = Open<UIQuickBattleUseItemMsgBox>(UIQuickBattleUseItemMsgBox::VIEW_NAME);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(TextOf(box, "MainText"), "Use items for one level?");
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_TRUE(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").empty());
     Wait(0.2f);  // the box wires its tick on its first frame
     box->GetItem("Toggle")->GetComponent<engine::Toggle>()->SetIsOn(true);
@@ -943,6 +950,7 @@ TEST_F(CardUpLevelQuickTest, TheQuickButtonsToastWhenTheItemsCannotServe) {
         }
         CloseView(CardFosterUpLevelView::VIEW_NAME);
     }
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_TRUE(Sent<pb::PBCardUpLevelREQ>("PBCardUpLevelREQ").empty());
 }
 

@@ -140,6 +140,7 @@ TEST_F(CardFragmentTest, EnoughFragmentsAskForConfirmationAndSendTheCombine) {
     Tap();
     ASSERT_TRUE(uitest::AnswerQueuedBox<MsgBoxView>(false));
     Wait(0.3f);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(Sent<pb::PBCardChipCompoundREQ>("PBCardChipCompoundREQ").size(), 1u);
 }
 
@@ -151,6 +152,7 @@ TEST_F(CardFragmentTest, TooFewFragmentsSendNothingAndMoreThanEnoughOverfillTheS
     Tap();
     EXPECT_FALSE(UIManager::GetInstance()->IsInQueue(MsgBoxView::VIEW_NAME));
     Wait(0.3f);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_TRUE(Sent<pb::PBCardChipCompoundREQ>("PBCardChipCompoundREQ").empty());
 
     cell->SetItemData(User()->GetPBItemBySID(21));

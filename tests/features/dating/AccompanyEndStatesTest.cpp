@@ -87,6 +87,7 @@ TEST_F(AccompanyEndStatesTest, FinishAndGiveUpAskTheServerAndAnAcceptedEndPlaysT
     };
     for (const Case& c : {Case{AccompanyViewCallBackType::Finish, 1}, Case{AccompanyViewCallBackType::GiveUp, 3}}) {
         ASSERT_NO_FATAL_FAILURE(InProgress());
+        ASSERT_NO_FATAL_FAILURE(Fence());
         const size_t before = SentCount("PBEndAccompanyREQ");
         State<client::AccompanyStateInProgress>()->OnInProgressCallBack(c.type, {});
         auto sent = WaitSent<pb::PBEndAccompanyREQ>("PBEndAccompanyREQ", before + 1);
@@ -125,6 +126,7 @@ TEST_F(AccompanyEndStatesTest, TheFirstAnswerPicksTheEndingAndNoneValidReportsTh
         EXPECT_EQ(story->GetValue<std::string>("storyId"), c.ending);
         EXPECT_EQ(story->GetValue<int32_t>("storySource"), 3);
         EXPECT_EQ(story->GetValue<uint32_t>("storySourceId"), 1u);
+        ASSERT_NO_FATAL_FAILURE(Fence());
         EXPECT_EQ(SentCount("PBEndStoryFinishREQ"), reports) << "sent only when the story ends";
     }
 }
@@ -142,6 +144,7 @@ TEST_F(AccompanyEndStatesTest, TheFavourViewsCarryTheMultipliersOneAfterTheOther
     EXPECT_FLOAT_EQ(shown[1]->GetValue<float>("charm_multiple"), 1.2f);
     EXPECT_EQ(StateId(), 6);
     // Nothing more to show: the outing is back at the board and asks for the next events.
+    ASSERT_NO_FATAL_FAILURE(Fence());
     const size_t asks = SentCount("PBGetAccompanyInfoREQ");
     RunFavourFinish(shown[1]);
     EXPECT_EQ(StateId(), 7);

@@ -54,6 +54,7 @@ TEST_F(AccompanyModuleTest, EnterAsksWhenTheFeatureIsOpenAndTheReplyStartsTheScr
     testsupport::Journal::Clear();
     Module()->Enter(1, false);
     Wait(0.3f);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBGetAccompanyInfoREQ"), 1u);
     EXPECT_EQ(client::ModelManager::GetRequired<client::BubbleTipsModel>()->GetPendingContents().size(), 1u) << "the lock tip";
 }
@@ -95,6 +96,7 @@ TEST_F(AccompanyModuleTest, AStatusPushWithNoTimeLeftEndsOnlyARunningOuting) {
     pb::PBAccompanyStatusNOTIFY waiting;
     waiting.status = 3;
     Push(waiting);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBEndAccompanyREQ"), 0u);
     EXPECT_EQ(mLeft, std::vector<uint32_t>{0});
     EXPECT_EQ(Module()->GetCurStatus(), 3u);
@@ -122,10 +124,11 @@ TEST_F(AccompanyModuleTest, TheCountdownTicksEachSecondAndEndsTheOutingWithNoScr
     ASSERT_GE(mLeft.size(), 3u);
     EXPECT_EQ(std::vector<uint32_t>(mLeft.begin(), mLeft.begin() + 3), (std::vector<uint32_t>{89, 88, 87}));
     EXPECT_EQ(Module()->GetClientLefetime(), mLeft.back());
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBEndAccompanyREQ"), 0u);
     Wait([&] { return SentCount("PBEndAccompanyREQ") > 0; }, 95);
     Wait(2);
-    auto sent = Sent<pb::PBEndAccompanyREQ>("PBEndAccompanyREQ");
+    auto sent = WaitSent<pb::PBEndAccompanyREQ>("PBEndAccompanyREQ");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->finish_way, 2u);
 }
@@ -170,6 +173,7 @@ TEST_F(AccompanyModuleTest, ATimeLeftBeyondTheTimersRangeCountsDownFromItsTop) {
         EXPECT_TRUE(std::is_sorted(mLeft.rbegin(), mLeft.rend()));
         EXPECT_EQ(Module()->GetClientLefetime(), mLeft.back());
     }
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBEndAccompanyREQ"), 0u) << "no countdown ended";
 }
 
@@ -327,6 +331,7 @@ TEST_F(AccompanyModuleTest, ARootViewReleasedUnderAnotherKeepsTheMachineAndAsksN
     Wait(0.1f);
     EXPECT_EQ(Module()->GetStateMachine(), machine);
     EXPECT_EQ(StateId(), 1);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBGetAccompanyInfoREQ"), 0u);
 }
 

@@ -78,6 +78,7 @@ TEST_F(AccompanyStatesTest, SpiritIsCheckedFirstThenEveryCostItem) {
     auto trigger = WaitSent<pb::PBLimitedInfoREQ>("PBLimitedInfoREQ");
     ASSERT_EQ(trigger.size(), 1u);
     EXPECT_EQ(trigger[0]->type, 2);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBAccompanySetoutREQ"), 0u);
 
     SetRole(1, 100);
@@ -86,6 +87,7 @@ TEST_F(AccompanyStatesTest, SpiritIsCheckedFirstThenEveryCostItem) {
     const std::vector<std::string> tips = Tips();
     ASSERT_GE(tips.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(tips.end() - 2, tips.end()), (std::vector<std::string>{"Not enough Map", "Not enough Umbrella"}));
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBAccompanySetoutREQ"), 0u);
 }
 
@@ -183,6 +185,7 @@ TEST_F(AccompanyStatesTest, LeavingTheDressUpClosesTheScreensAndSendsNothing) {
     EXPECT_LT(StateId(), 0) << "the end state closes the outing and leaves the machine in no state";
     Wait(0.3f);
     EXPECT_FALSE(IsOpen(UIPaths::UiAccompany));
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBEndMakeupREQ"), 0u);
 }
 
@@ -210,8 +213,10 @@ TEST_F(AccompanyStatesTest, TheDressedScoreAndStylesPickTheInsertedScene) {
         dressed.score = c.score;
         dressed.isAllDefault = c.allDefault;
         dressed.DictStyleData = c.styles;
-        AnswerDressUp(std::any(std::make_shared<AccompanyExSkinCallBackParam>(dressed)));
+        // Counted before the answer: the request it sends may arrive at any time after.
+        ASSERT_NO_FATAL_FAILURE(Fence());
         const size_t before = SentCount("PBEndMakeupREQ");
+        AnswerDressUp(std::any(std::make_shared<AccompanyExSkinCallBackParam>(dressed)));
         EXPECT_GE(WaitSent<pb::PBEndMakeupREQ>("PBEndMakeupREQ", before + 1).size(), before + 1);
         pb::PBEndMakeupACK done;
         done.status = 3;

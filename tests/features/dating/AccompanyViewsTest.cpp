@@ -234,6 +234,7 @@ TEST_F(AccompanyViewsTest, TwoQuickRefreshesSendOneRequestAndAShortPurseNone) {
     Click(board, "BtnRefresh");
     Click(board, "BtnRefresh");
     Wait(0.5f);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBRefreshEventREQ"), 1u);
     EXPECT_TRUE(board->IsSendRefreshing());
     pb::PBRefreshEventACK refreshed;
@@ -250,6 +251,7 @@ TEST_F(AccompanyViewsTest, TwoQuickRefreshesSendOneRequestAndAShortPurseNone) {
     User()->OnPBRoleInfoNOTIFY(role);
     Click(board, "BtnRefresh");
     Wait(0.3f);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBRefreshEventREQ"), 1u);
     EXPECT_EQ(Tips().back(), "Short of coins");
 }
@@ -505,6 +507,7 @@ TEST_F(AccompanyUnderWayTest, FromTheOutingUnderWayTheBackButtonOrTheWalksEndLea
         EXPECT_FALSE(IsOpen(UIPaths::UIAccompany_InProgress));
         EXPECT_EQ(Module()->GetCurrentState(), 4u);
         EXPECT_GE(Module()->GetClientLefetime(), 140u) << "the countdown goes on";
+        ASSERT_NO_FATAL_FAILURE(Fence());
         EXPECT_EQ(SentCount("PBEndAccompanyREQ"), 0u);
     }
 }

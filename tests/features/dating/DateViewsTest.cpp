@@ -379,6 +379,7 @@ TEST_F(DateViewsTest, SectionButtonsShowTheirStateAndPriceAndAnswerATouch) {
     ReplyTo("PBDateOpenChapterREQ", opened);
     ClickNode(chapters, buttons[0]->root.get());
     ASSERT_TRUE(Wait([&] { return !mDateStories.empty(); }, 5));
+    ASSERT_NO_FATAL_FAILURE(Fence());
     auto sent = Sent<pb::PBDateOpenChapterREQ>("PBDateOpenChapterREQ");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->heroId, 1);
@@ -411,6 +412,7 @@ TEST_F(DateViewsTest, ShortStockAndUnclearedStagesStopTheOpening) {
     ClickNode(chapters, chapters->SectionNodes()[0]->root.get());
     EXPECT_EQ(Tips().back(), "Clear ?");
     Wait(0.2f);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(Sent<pb::PBDateOpenChapterREQ>("PBDateOpenChapterREQ").size(), 0u);
     chapters->SetCurrentCopy(9);
     EXPECT_EQ(Logged("DateSelectChapterView.SetCurrentCopy: index out of range. 9"), 1);

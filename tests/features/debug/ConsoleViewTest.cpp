@@ -144,6 +144,14 @@ protected:
         }
         return out;
     }
+    // Waits for that many orders at the server, then fences: true when it has exactly that many.
+    // An order the client has written may be held back long on a busy machine, past any count of
+    // frames; it is waited for in real time without moving the clock on.
+    bool WaitOrders(size_t count) {
+        const auto there = [&] { return Orders().size() >= count; };
+        Wait(there, 5);
+        return testsupport::FenceRequests(mServer) && Orders().size() == count;
+    }
     static engine::GameObject* ConsoleObject() { return engine::GameObject::Find("static_uidebugcmd", true); }
     static DebugCmdView* Console() {
         engine::GameObject* go = ConsoleObject();
@@ -215,7 +223,7 @@ TEST_F(ConsoleViewTest, TheConsoleCoversNothingUntilShownAndItsLinesRunEitherWay
     EXPECT_EQ(panel->activeSelf(), open);
     // Its executor still runs lines.
     Console()->Logic()->Execute("Hidden order");
-    ASSERT_TRUE(Wait([this] { return Orders().size() == 1; }, 5));
+    ASSERT_TRUE(WaitOrders(1));
 
     Console()->Logic()->Execute("console show");
     Wait([] { return false; }, 0.1f);
@@ -258,7 +266,7 @@ TEST_F(ConsoleViewTest, ALineThatIsNoCommandReachesTheServerAndItsAnswerShowsInT
     ASSERT_NO_FATAL_FAILURE(ClickRun());
     EXPECT_EQ(panel->activeSelf(), !shown) << "every run line flips the panel";
     EXPECT_EQ(Console()->Field()->text(), "Nosuchcmd A b") << "the text stays";
-    ASSERT_TRUE(Wait([this] { return Orders().size() == 1; }, 5));
+    ASSERT_TRUE(WaitOrders(1));
     EXPECT_EQ(Orders()[0], ":nosuchcmd A b");
     ASSERT_TRUE(Wait([this] { return ui()->IsInQueue(MsgBoxOkView::VIEW_NAME); }, 5));
     EXPECT_EQ(OkBoxText(), "done: :nosuchcmd A b");
@@ -272,6 +280,7 @@ TEST_F(ConsoleViewTest, TheRunButtonWithAnEmptyInputDoesNothing) {
     ASSERT_NO_FATAL_FAILURE(ClickRun());
     EXPECT_EQ(panel->activeSelf(), shown);
     Wait([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Orders().empty());
 }
 
@@ -287,8 +296,8 @@ TEST_F(ConsoleViewTest, ReturnInTheFocusedFieldRunsTheLineOnceAndHidesThePanel) 
     Wait([] { return false; }, 0.1f);  // the field has had the focus for a frame
     engine::PointerDriver(0.05f).Type("\n");
     Wait([] { return false; }, 0.5f);
-    ASSERT_TRUE(Wait([this] { return !Orders().empty(); }, 5));
     Wait([] { return false; }, 0.3f);
+    EXPECT_TRUE(WaitOrders(1)) << "one order, not one a frame";
     EXPECT_EQ(Orders(), (std::vector<std::string>{":typed order"}));
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(console->Field()->text(), "Typed order");
@@ -309,6 +318,7 @@ TEST_F(ConsoleViewTest, ReturnWithoutFocusOnlyFocusesAndALateFocusLossRunsNothin
     field->DeactivateInputField();
     engine::EventSystem::current()->SetSelectedGameObject(nullptr);
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Orders().empty());
 }
 
@@ -330,7 +340,7 @@ TEST_F(ConsoleViewTest, LinesFromAPipeRunOneAFrameAndTheEndOfInputStopsOnlyTheRe
     EXPECT_TRUE(input.InputEnded());
     EXPECT_TRUE(input.Pump()) << "a line read before the end still runs";
     EXPECT_FALSE(input.Pump());
-    ASSERT_TRUE(Wait([this] { return Orders().size() == 2; }, 5));
+    ASSERT_TRUE(WaitOrders(2));
     EXPECT_EQ(Orders(), (std::vector<std::string>{":nosuchcmd A b", ":other 1"}));
     EXPECT_NE(Console(), nullptr) << "the client goes on";
     input.Stop();
@@ -369,7 +379,7 @@ TEST_F(ConsoleViewTest, AnOverlongLineIsDroppedWholeAndAFullQueueDropsTheRest) {
                                                        " line(s) dropped, the queue holds 4096 lines"),
               1);
     EXPECT_EQ(ConsoleCount(engine::LogType::Log, "uishow"), 0) << "nothing of the long line ran";
-    ASSERT_TRUE(Wait([this] { return Orders().size() == 1; }, 5));
+    ASSERT_TRUE(WaitOrders(1));
     EXPECT_EQ(Orders(), std::vector<std::string>{":other 1"});
     // The drops are logged once; the queued lines run one a frame.
     EXPECT_TRUE(input.Pump());
@@ -390,6 +400,7 @@ TEST_F(ConsoleViewTest, StoppingTheReaderWhileItsInputIsOpenJoinsIt) {
     }  // destroyed with the pipe still open: it stops and joins
     ::close(fds[1]);
     ::close(fds[0]);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Orders().empty());
 }
 
@@ -442,6 +453,7 @@ TEST_F(ConsoleViewTest, MailCommandsWithAnEmptyMailListSendNothing) {
     for (const char* line : {"ReadMailBox", "RewardMailBox", "RemoveMailBox"}) Console()->Logic()->Execute(line);
     EXPECT_EQ(ConsoleCount(engine::LogType::Warning, "console: the mail list is empty"), 3);
     Wait([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_FALSE(testsupport::Received(mServer, "PBMailReadREQ"));
     EXPECT_FALSE(testsupport::Received(mServer, "PBMailRemoveREQ"));
 }

@@ -191,12 +191,12 @@ protected:
             out.push_back(std::to_string(req->id) + ":" + std::to_string(static_cast<int32_t>(req->draw_type)));
         return out;
     }
-    // Waits for that many draw requests to reach the server, then a little longer for any extra.
+    // Waits for that many draw requests to reach the server, then for any extra: frames enough for
+    // a request that should not go out to be sent all the same, and a fence for its way there.
     std::vector<std::string> WaitDraws(size_t count) {
         if (count > 0) WaitEvent([&] { return Draws().size() >= count; });
-        // Frames enough for a request that should not go out to reach the server all the same.
         Steps(0.3f);
-        testsupport::WaitUntil([] { return false; }, std::chrono::milliseconds(50));
+        EXPECT_TRUE(testsupport::FenceRequests(mServer));
         return Draws();
     }
     void SetRole(uint32_t cash, uint32_t coin, uint32_t yuanbao) {

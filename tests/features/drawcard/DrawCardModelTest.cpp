@@ -333,6 +333,7 @@ TEST_F(DrawCardModelTest, AChestClaimGoesOutAndItsReplyWithACardRaisesEvent1) {
     ASSERT_TRUE(WaitEvent([&] { return !mEvents.empty(); }));
     Steps(0.3f);
     EXPECT_EQ(mEvents, std::vector<std::string>{"1:chest 1"}) << "the reply without a card raised nothing";
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     auto sent = Sent<pb::PBShopDrawRewardREQ>("PBShopDrawRewardREQ");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->id, 1u);

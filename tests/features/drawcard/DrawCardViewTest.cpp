@@ -248,6 +248,7 @@ TEST_F(DrawCardViewTest, TheChestPanelClaimsTheChosenCardAndItsReplyOpensTheColl
     EXPECT_TRUE(second->transform()->Find("ChechMark")->gameObject()->activeSelf());
     Click(view, "Button");
     ASSERT_TRUE(WaitEvent([&] { return IsOpen(client::UICommonCollectionConfirm::VIEW_NAME); }));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     auto sent = Sent<pb::PBShopDrawRewardREQ>("PBShopDrawRewardREQ");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->id, 1u);

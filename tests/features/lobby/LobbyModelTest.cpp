@@ -97,7 +97,9 @@ TEST_F(LobbyModelTest, AClaimSendsItsIndexAndTheReplySetsOnlyAFlagInRange) {
     const int32_t index = Lobby()->GetCanAcquireStaminaIndex();
     ASSERT_EQ(index, 0);
     MsgProxyManager::GetRequired<LobbyMsgProxy>()->SendAcquireStaminaREQ(index);
-    ASSERT_TRUE(Wait([&] { return !Sent<pb::PBDinnerBonusGetREQ>("PBDinnerBonusGetREQ").empty(); }, 10));
+    Wait([&] { return !Sent<pb::PBDinnerBonusGetREQ>("PBDinnerBonusGetREQ").empty(); }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Sent<pb::PBDinnerBonusGetREQ>("PBDinnerBonusGetREQ").empty());
     EXPECT_EQ(Sent<pb::PBDinnerBonusGetREQ>("PBDinnerBonusGetREQ").front()->idx, 0);
 
     int32_t refreshed = 0;

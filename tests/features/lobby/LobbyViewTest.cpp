@@ -367,11 +367,15 @@ TEST_F(LobbyViewTest, AViewOpenedThroughItsEntryAsksWhatItsButtonAsks) {
         if (c.control) {
             ASSERT_NE(Lobby(), nullptr);
             Click(Lobby(), c.control);
-            ASSERT_TRUE(Wait([&] { return sentCount(c.request) > before; }, 5)) << "the button asks nothing";
+            Wait([&] { return sentCount(c.request) > before; }, 5);
+            ASSERT_TRUE(testsupport::FenceRequests(mServer));
+            ASSERT_GT(sentCount(c.request), before) << "the button asks nothing";
             before = sentCount(c.request);
         }
         EXPECT_EQ(LobbyEntries::Open(c.view, {}), c.comes);
-        EXPECT_TRUE(Wait([&] { return sentCount(c.request) == before + 1; }, 5)) << "the entry asks nothing";
+        Wait([&] { return sentCount(c.request) > before; }, 5);
+        ASSERT_TRUE(testsupport::FenceRequests(mServer));
+        EXPECT_EQ(sentCount(c.request), before + 1) << "the entry asks nothing";
         CloseTargets();
     }
     // The stage entry's start: the request of the stage whose battle opens.
@@ -383,6 +387,7 @@ TEST_F(LobbyViewTest, AViewOpenedThroughItsEntryAsksWhatItsButtonAsks) {
     EXPECT_EQ(LobbyEntries::Open("uimailbox", {}), "");
     EXPECT_EQ(LobbyEntries::Open("uicontacts_mainlist", std::any(uint32_t{1})), "");
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(sentCount(""), requests) << "nothing asked for a view without an entry";
 }
 

@@ -64,6 +64,7 @@ TEST_F(MakeUpViewSaveTest, ASaveGoesOutWithTenEntriesItsAcknowledgementShowsTheB
 
     view->OnButtonSave(nullptr);
     Wait(0.3f);
+    ASSERT_NO_FATAL_FAILURE(Fence());
     EXPECT_EQ(SentCount("PBMakeUpSaveREQ"), 1u) << "nothing changed: nothing sent";
     EXPECT_EQ(SaveBubbles(), std::vector<std::string>{"Saved"});
 }

@@ -56,8 +56,11 @@ protected:
         for (const auto& r : Sent<pb::PBFMViewREQ>()) out.push_back(r->qid);
         return out;
     }
-    // Frames enough for every request made so far to reach the server.
-    void Settle() { Step([] { return false; }, 0.5f); }
+    // Frames enough for every request due so far to be sent, and a fence for their way to the server.
+    void Settle() {
+        Step([] { return false; }, 0.5f);
+        EXPECT_TRUE(testsupport::FenceRequests(mServer));
+    }
 
     Ids shown;
     int finished = 0;
@@ -114,6 +117,7 @@ TEST_F(FaceTimeStoryRootTest, AReplayOfACompletedThreadReportsNothing) {
     EXPECT_TRUE(player->IsFinish());
     EXPECT_EQ(finished, 1);
     Step([] { return false; }, 3);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Viewed().empty());
     EXPECT_TRUE(Sent<pb::PBFMChoiceREQ>().empty());
     EXPECT_TRUE(Sent<pb::PBFMCompletedREQ>().empty());

@@ -125,6 +125,7 @@ TEST_F(PhoneCallViewsTest, ARingingCallPlaysItsCallersToneAndDeclineSendsOneHang
     Click(view, "ButtonCancel");
     ASSERT_TRUE(WaitSent<pb::PBFMHungupREQ>(1));
     Pass(0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     ASSERT_EQ(Sent<pb::PBFMHungupREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBFMHungupREQ>()[0]->peopleId, 2u);
     EXPECT_TRUE(Wait([&] { return !IsOpen(FaceTime_CommonCallView::VIEW_NAME); }, 1));
@@ -292,6 +293,7 @@ TEST_F(VoiceCallTest, HangingUpWithTheOptionsOpenSendsOneRequestAndClosesBoth) {
     ASSERT_TRUE(WaitSent<pb::PBFMHungupREQ>(1));
     EXPECT_TRUE(Wait([&] { return !IsOpen(FaceTime_OptionsView::VIEW_NAME) && !IsOpen(FaceTime_CommonCallRecordView::VIEW_NAME); }, 1));
     Pass(0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Sent<pb::PBFMHungupREQ>().size(), 1u);
     EXPECT_EQ(Sent<pb::PBFMHungupREQ>()[0]->peopleId, 2u);
 }

@@ -121,6 +121,7 @@ TEST_F(PhoneShellTest, TheChooserOpensOnTheChosenPageAndSendsAnotherAfterTheQues
     EXPECT_EQ(std::any_cast<MsgBoxView::ParamData>(&box)->mMsg, "use it?");
     EXPECT_TRUE(uitest::AnswerQueuedBox<MsgBoxView>(false));
     Pass(0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBSetWallPaperREQ>().empty()) << "no sends nothing";
     EXPECT_EQ(chooser->m_WallpaperId, 3u);
 

@@ -168,9 +168,14 @@ protected:
         }
         return out;
     }
+    // Whether the server has count of them or more, all it will have of the requests queued so
+    // far: the frames first, then, with the clock held, real time (a busy machine may hold a
+    // written request back long), then a fence.
     template <class T>
     bool WaitSent(size_t count) {
-        return Wait([&] { return Sent<T>().size() >= count; }, 5);
+        const auto there = [&] { return Sent<T>().size() >= count; };
+        Wait(there, 5);
+        return testsupport::FenceRequests(mServer) && there();
     }
     template <class V>
     V* Show(std::any param) {

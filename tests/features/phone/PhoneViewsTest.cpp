@@ -90,6 +90,7 @@ TEST_F(MessageThreadTest, TheAnswerButtonsFollowTheSelectRowAndTheLastTappedAnsw
     EXPECT_EQ(Input(view), "line 311");
     view->OnButtonOptionCallBack(3);
     EXPECT_EQ(Input(view), "line 331") << "a later tap replaces the text";
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBFMChoiceREQ>().empty()) << "a text thread reports its answer when it is sent";
     view->OnButtonSendCallBack(nullptr);
     EXPECT_EQ(view->GetItem("Input")->transform()->localPosition().y, 0.0f);
@@ -141,6 +142,7 @@ TEST_F(MessageThreadTest, ACompletedThreadReplaysAtOnceAndItsResetPlaysItAgainFr
     EXPECT_TRUE(Active(view->GetItem("ResetButton")));
     view->OnButtonSendCallBack(nullptr);
     Pass(1);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBFMViewREQ>().empty());
     EXPECT_TRUE(Sent<pb::PBFMCompletedREQ>().empty());
 

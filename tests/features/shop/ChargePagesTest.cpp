@@ -239,7 +239,9 @@ TEST_F(ChargePagesTest, ABoughtLevelFundShowsEachStepByLevelAndCollectedRewards)
 
     // Collecting the available step asks the server; the reply marks it.
     ASSERT_NO_FATAL_FAILURE(Tap(cells[1]->_buttonCollect.get()));
-    ASSERT_TRUE(Wait([&] { return !Requests<pb::PBFundRewardREQ>().empty(); }, 5));
+    Wait([&] { return !Requests<pb::PBFundRewardREQ>().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Requests<pb::PBFundRewardREQ>().empty());
     EXPECT_EQ(Requests<pb::PBFundRewardREQ>().front()->id, 1u);
     EXPECT_EQ(Requests<pb::PBFundRewardREQ>().front()->rid, 20u);
     pb::PBFundRewardACK reward;
@@ -276,7 +278,9 @@ TEST_F(ChargePagesTest, AnUnboughtFundOffersOnlyItsPurchaseThroughTheServersCons
     EXPECT_EQ(featuretest::WhyNotSeen(buyLabel->gameObject()), "");
     EXPECT_TRUE(ButtonOn(view->_buttonBuy.get()));
     ASSERT_NO_FATAL_FAILURE(Tap(view->_buttonBuy.get()));
-    ASSERT_TRUE(Wait([&] { return !Requests<pb::PBAllowPayREQ>().empty(); }, 5));
+    Wait([&] { return !Requests<pb::PBAllowPayREQ>().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Requests<pb::PBAllowPayREQ>().empty());
     auto pay = Requests<pb::PBAllowPayREQ>().front();
     EXPECT_EQ(pay->channel_name.value_or(""), Global::GetPackageChannelName());
     EXPECT_EQ(pay->category, 65u);
@@ -378,7 +382,9 @@ TEST_F(ChargePagesTest, TheFirstPurchasePageLeadsToTheShopThenCollects) {
     Push(first);
     ASSERT_TRUE(Wait([&] { return TextAt(label) == "领取"; }, 5));
     ASSERT_NO_FATAL_FAILURE(Tap(page->mButtonPurchase.get()));
-    ASSERT_TRUE(Wait([&] { return !Requests<pb::PBGetFirstPurchaseRewardREQ>().empty(); }, 5));
+    Wait([&] { return !Requests<pb::PBGetFirstPurchaseRewardREQ>().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Requests<pb::PBGetFirstPurchaseRewardREQ>().empty());
     Push(pb::PBGetFirstPurchaseRewardACK());
     ASSERT_TRUE(Wait([&] { return !ButtonOn(page->mButtonPurchase.get()); }, 5));
     EXPECT_TRUE(model->reward_get);
@@ -405,6 +411,7 @@ TEST_F(ChargePagesTest, ANoticeThatTheBonusWasCollectedIsTakenAfterTheFirst) {
     EXPECT_TRUE(model->reward_get);
     model->SendGetFirstPurchaseRewardREQ();
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Requests<pb::PBGetFirstPurchaseRewardREQ>().empty()) << "a collected bonus is not asked for again";
 }
 
@@ -473,7 +480,9 @@ TEST_F(ChannelGiftPagesTest, TheOppoVipTierIsTheHighestTheLevelReachesAndAClaimS
     Gifts()->SetVipLevelDebug(6);
     ASSERT_TRUE(page->GetItem(vip, "ButtonCollect")->activeSelf()) << "the level's notice refreshes the shown page";
     ASSERT_NO_FATAL_FAILURE(Tap(page->GetItem(vip, "ButtonCollect")));
-    ASSERT_TRUE(Wait([&] { return !Requests<pb::PBOppoVIPBonusGetREQ>().empty(); }, 5));
+    Wait([&] { return !Requests<pb::PBOppoVIPBonusGetREQ>().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Requests<pb::PBOppoVIPBonusGetREQ>().empty());
     EXPECT_EQ(Requests<pb::PBOppoVIPBonusGetREQ>().front()->vipLv, 5);
 }
 
@@ -525,7 +534,9 @@ TEST_F(ChannelGiftPagesTest, TheMeizuDepositShowsTheTierAfterTheClaimedOnesUpToT
     auto* page = view->PageCount() == 3 ? dynamic_cast<ChannelGiftMeizuView*>(view->GetPage(2)) : nullptr;
     ASSERT_NE(page, nullptr);
     ASSERT_NO_FATAL_FAILURE(Tap(page->GetItem(page->mDepositNode.get(), "ButtonCollect")));
-    ASSERT_TRUE(Wait([&] { return !Requests<pb::PBMeiZuDepositBonusGetREQ>().empty(); }, 5));
+    Wait([&] { return !Requests<pb::PBMeiZuDepositBonusGetREQ>().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Requests<pb::PBMeiZuDepositBonusGetREQ>().empty());
     EXPECT_EQ(Requests<pb::PBMeiZuDepositBonusGetREQ>().front()->amount, 30);
     EXPECT_FALSE(page->GetItem(page->mDailyNode.get(), "ButtonCollect")->activeSelf()) << "no daily rows: nothing offered";
 }

@@ -263,7 +263,9 @@ TEST_F(GiftBagTest, ClaimRepliesMoveToTheNextGiftOrMarkAllCollected) {
     PushAndWait({{kGiftBagThree, 2, kGiftBagTime}}, 1);
     std::shared_ptr<GiftBagData> bag = Model()->GetGiftBagData(kGiftBagThree);
     Model()->SendPBGiftBagGetREQ(kGiftBagThree);
-    ASSERT_TRUE(Wait([&] { return ClaimRequests().size() == 1; }, 5));
+    Wait([&] { return ClaimRequests().size() == 1; }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(ClaimRequests().size(), 1u);
     EXPECT_EQ(ClaimRequests(), (std::vector<uint32_t>{kGiftBagThree}));
 
     Reply(5, kGiftBagThree, 3, 2);
@@ -295,6 +297,7 @@ TEST_F(GiftBagTest, AGroupOfTypeTwoOutsideItsWindowIsRefusedOnTheClient) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->mMsg, "该限时活动礼包已结束");
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(ClaimRequests().empty());
 }
 
@@ -383,12 +386,15 @@ TEST_F(GiftBagTest, TappingClaimsOnlyTheClaimableGiftAndTheReplyMovesTheMarks) {
     TapGift(view, 1);
     TapGift(view, 3);
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(ClaimRequests().empty()) << "a counting-down or a coming gift only shows its tip";
 
     mNow += kGiftBagTime;
     ASSERT_TRUE(Wait([&] { return Marks(view, 1) == "CF"; }, 3));
     TapGift(view, 1);
-    ASSERT_TRUE(Wait([&] { return ClaimRequests().size() == 1; }, 5));
+    Wait([&] { return ClaimRequests().size() == 1; }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(ClaimRequests().size(), 1u);
     EXPECT_EQ(ClaimRequests(), (std::vector<uint32_t>{kGiftBagThree}));
 
     Reply(0, kGiftBagThree, 2, 1);

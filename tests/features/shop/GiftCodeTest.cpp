@@ -140,7 +140,9 @@ TEST_F(GiftCodeTest, ABlankCodeAsksForOneAndACodeGoesOutTrimmed) {
 
     Input(view)->SetText(" a b ");
     Click(view, "ButtonSend");
-    ASSERT_TRUE(Wait([&] { return !SentCodes().empty(); }, 5));
+    Wait([&] { return !SentCodes().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(SentCodes().empty());
     Wait([] { return false; }, 0.3f);
     EXPECT_EQ(SentCodes(), (std::vector<std::string>{"a b"})) << "the blank code sent nothing; spaces inside stay";
 }

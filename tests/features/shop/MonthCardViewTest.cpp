@@ -250,12 +250,15 @@ TEST_F(MonthCardViewTest, YuanbaoEqualToThePriceAsksAndAYesBuysTheCardsGood) {
     EXPECT_EQ(Question(), "Pay 30 for Monthly?");
     ASSERT_NO_FATAL_FAILURE(Answer(false));
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(BuyRequests().empty()) << "a no buys nothing";
     EXPECT_TRUE(IsOpen(MonthCardView::VIEW_NAME));
 
     ASSERT_NO_FATAL_FAILURE(ClickBuy(view, "MonthlyCard_1"));
     ASSERT_NO_FATAL_FAILURE(Answer(true));
-    ASSERT_TRUE(Wait([&] { return !BuyRequests().empty(); }, 5));
+    Wait([&] { return !BuyRequests().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(BuyRequests().empty());
     EXPECT_EQ(BuyRequests(), (std::vector<std::string>{"66,2,1,1"}));
 }
 
@@ -269,6 +272,7 @@ TEST_F(MonthCardViewTest, AYesAfterANoticeStartedTheCardBuysNothing) {
     ASSERT_TRUE(Wait([&] { return !BuyOn(view, "MonthlyCard_2"); }, 5)) << "the notice disables the button at once";
     ASSERT_NO_FATAL_FAILURE(Answer(true));
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(BuyRequests().empty());
 }
 
@@ -286,6 +290,7 @@ TEST_F(MonthCardViewTest, ShortYuanbaoOffersTheShopsCashPage) {
     ASSERT_NO_FATAL_FAILURE(Answer(true));
     ASSERT_TRUE(StepUntil([&] { return !IsOpen(MonthCardView::VIEW_NAME); }));
     EXPECT_EQ(OpenedShop(), "ShopModel.Enter(3, 101)");
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(BuyRequests().empty());
 }
 

@@ -180,7 +180,9 @@ TEST_F(QuickBuyViewTest, TheStaminaDialogOpensWithTheItemsWorthUsingAndUsesThem)
     EXPECT_EQ(view->_inputNum, 2);
     EXPECT_TRUE(Enabled(view, "ButtonPlus"));
     Click(view, "ButtonBuyItem");
-    ASSERT_TRUE(Wait([&] { return !Requests().empty(); }, 5));
+    Wait([&] { return !Requests().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Requests().empty());
     EXPECT_EQ(Requests(), (std::vector<std::string>{"PBConsumeStaminaToolREQ(2)"}));
 }
 
@@ -230,7 +232,9 @@ TEST_F(QuickBuyViewTest, AYesBuysStaminaEvenAfterTheDialogClosedAndTheReplyRefre
     ui()->Close(BuyStaminaView::VIEW_NAME);
     ASSERT_TRUE(StepUntil([&] { return !IsOpen(BuyStaminaView::VIEW_NAME); }));
     Global::SafelyInvokeDoNotCheckMainThread(answer, true);
-    ASSERT_TRUE(Wait([&] { return !Requests().empty(); }, 5));
+    Wait([&] { return !Requests().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Requests().empty());
     EXPECT_EQ(Requests(), (std::vector<std::string>{"PBBuyStaminaREQ"}));
 
     // The server's count reaches the limit: an open dialog turns to the sold-out line.
@@ -268,7 +272,9 @@ TEST_F(QuickBuyViewTest, SpiritSellsAsManyTimesADayAsItHasPrices) {
         ui()->Close(BuySpiritView::VIEW_NAME);
         ASSERT_TRUE(StepUntil([&] { return !IsOpen(BuySpiritView::VIEW_NAME); }));
     }
-    ASSERT_TRUE(Wait([&] { return Requests().size() == 2; }, 5));
+    Wait([&] { return Requests().size() == 2; }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Requests().size(), 2u);
     EXPECT_EQ(Requests(), (std::vector<std::string>{"PBBuySpiritREQ", "PBBuySpiritREQ"}));
 }
 

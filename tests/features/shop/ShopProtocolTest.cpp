@@ -130,7 +130,9 @@ TEST_F(ShopProtocolTest, ATokenPurchaseIsSentAndItsAnswerAndBuyRecordsShow) {
     EXPECT_EQ(drink->GetLimitText(), "3 left today");
     ASSERT_TRUE(drink->CanBuy(2, true, false));
     drink->Buy(2, false);
-    ASSERT_TRUE(Step([&] { return !Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").empty(); }, 5));
+    Step([&] { return !Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").empty());
     auto req = Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").front();
     EXPECT_EQ(req->category, 67u);
     EXPECT_EQ(req->id, 1u);
@@ -158,7 +160,9 @@ TEST_F(ShopProtocolTest, ATokenPurchaseIsSentAndItsAnswerAndBuyRecordsShow) {
 TEST_F(ShopProtocolTest, AFundPurchaseAsksTheServerAndPaysOnlyOnItsConsent) {
     ModelManager::GetRequired<ShopChargeModel>()->BuyCashItem(10);
     EXPECT_TRUE(UIManager::GetInstance()->IsInQueue("ui_waiting"));
-    ASSERT_TRUE(Step([&] { return !Sent<pb::PBAllowPayREQ>("PBAllowPayREQ").empty(); }, 5));
+    Step([&] { return !Sent<pb::PBAllowPayREQ>("PBAllowPayREQ").empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Sent<pb::PBAllowPayREQ>("PBAllowPayREQ").empty());
     auto req = Sent<pb::PBAllowPayREQ>("PBAllowPayREQ").front();
     EXPECT_EQ(req->channel_name.value_or("<none>"), Global::GetPackageChannelName());
     EXPECT_EQ(req->category, 65u);

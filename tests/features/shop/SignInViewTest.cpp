@@ -251,7 +251,9 @@ TEST_F(SignInViewTest, TwoGroupsShowOneAfterTheOtherAndTheViewThenCloses) {
     ASSERT_NE(click, nullptr);
     engine::PointerEventData press;
     click->OnPointerClick(press);
-    ASSERT_TRUE(Wait([&] { return !CollectRequests().empty(); }, 5));
+    Wait([&] { return !CollectRequests().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(CollectRequests().empty());
     EXPECT_EQ(CollectRequests(), (std::vector<int32_t>{static_cast<int32_t>(kSignInCommitted)}));
     EXPECT_FALSE(view->mButtonCollect->activeSelf()) << "one press per layout";
 

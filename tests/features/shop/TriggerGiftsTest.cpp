@@ -231,6 +231,7 @@ TEST_F(TriggerGiftsTest, TheYuanbaoAtHandPicksTheQuestion) {
         EXPECT_FALSE(view->isBuying);
         Wait([] { return false; }, 1.1f);  // the buy button takes one click a second
     }
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(BuyRequests().empty());
 }
 
@@ -246,6 +247,7 @@ TEST_F(TriggerGiftsTest, AYesBuysWhileTheOfferLastsAndNothingAfterItsEnd) {
     mNow += 500;  // the offer ends while the question is open
     Answer(true);
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(BuyRequests().empty());
 
     mNow -= 10;
@@ -253,7 +255,9 @@ TEST_F(TriggerGiftsTest, AYesBuysWhileTheOfferLastsAndNothingAfterItsEnd) {
     Click(view, "ButtonOneYuan");
     ASSERT_TRUE(StepUntil([&] { return IsOpen(MsgBoxView::VIEW_NAME); }));
     Answer(true);
-    ASSERT_TRUE(Wait([&] { return !BuyRequests().empty(); }, 5));
+    Wait([&] { return !BuyRequests().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(BuyRequests().empty());
     EXPECT_EQ(BuyRequests(), (std::vector<uint32_t>{2}));
 }
 
@@ -347,9 +351,11 @@ TEST_F(TriggerGiftsTest, AShortageOfStaminaOrSpiritAsksTheServerForItsOffer) {
     EXPECT_FALSE(stage.CheckSTAMINA(1, false)) << "the player holds no stamina; a check without tips asks nothing";
     EXPECT_FALSE(stage.CheckSTAMINA(1, true));
     ASSERT_TRUE(testsupport::StepUntilEvent(frames, [&] { return asked().size() >= 1; }));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(asked(), std::vector<int32_t>{1});
     AccompanyStateSelectEvent::sShortOfSpiritHook();
     ASSERT_TRUE(testsupport::StepUntilEvent(frames, [&] { return asked().size() >= 2; }));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(asked(), (std::vector<int32_t>{1, 2}));
 }
 

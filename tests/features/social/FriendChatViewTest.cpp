@@ -185,6 +185,7 @@ TEST_F(FriendChatViewTest, TypingUpToTheLimitShowsTheTipAndSendingToAFormerFrien
     Click(view, "ButtonSend");
     EXPECT_EQ(Tips(), (std::vector<std::string>{"At the limit", "Not a friend"}));
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBChatSendREQ>("PBChatSendREQ").empty());
 }
 
@@ -249,6 +250,7 @@ TEST_F(FriendChatViewTest, DeleteThenCancelKeepsTheViewAndSendsNothing) {
     Click(box, "ButtonNo");
     Wait([] { return false; }, 0.5f);
     EXPECT_TRUE(IsOpen(FriendChatView::VIEW_NAME));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBFriendOperateREQ>("PBFriendOperateREQ").empty());
     EXPECT_EQ(Chat()->CurrentChatUID, "f");
 }

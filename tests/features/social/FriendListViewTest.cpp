@@ -208,7 +208,9 @@ TEST_F(FriendListViewTest, APushedRowSlidesHomeAfterTwoSecondsAndSnapsBackOnARef
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(TextOf(box, "MainText"), "Remove Friend a?");
     Click(box, "ButtonYes");
-    ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::DELETE) == 1; }, 10));
+    Wait([&] { return Operations(pb::PBFriendOperateType::DELETE) == 1; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::DELETE), 1u);
     EXPECT_EQ(Sent<pb::PBFriendOperateREQ>("PBFriendOperateREQ").back()->friends, std::vector<std::string>{"a"});
 }
 
@@ -327,7 +329,9 @@ TEST_F(FriendListViewTest, SearchingTheOwnUidOrAFriendsShowsABoxAndSendsNothing)
     }
     Type(view, "IDTextNode", "x");
     Click(view, "ButtonSearch");
-    ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::SEARCH) == 1; }, 10));
+    Wait([&] { return Operations(pb::PBFriendOperateType::SEARCH) == 1; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::SEARCH), 1u);
     EXPECT_EQ(Sent<pb::PBFriendOperateREQ>("PBFriendOperateREQ").back()->friends, std::vector<std::string>{"x"})
         << "only the third search went out";
 }
@@ -357,9 +361,12 @@ TEST_F(FriendListViewTest, ASearchReplyWithError264NeverOpensTheDialogAndAFoundP
     ASSERT_TRUE(Deliver(ack));
     box = Open<FriendRequestMsgBoxView>(FriendRequestMsgBoxView::VIEW_NAME);
     ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Operations(pb::PBFriendOperateType::REQUEST), 0u);
     Click(box, "ButtonYes");
-    ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::REQUEST) == 1; }, 10));
+    Wait([&] { return Operations(pb::PBFriendOperateType::REQUEST) == 1; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::REQUEST), 1u);
 }
 
 TEST_F(FriendListViewTest, OpeningTwiceWithinTwelveSecondsSendsOneRequest) {
@@ -373,6 +380,7 @@ TEST_F(FriendListViewTest, OpeningTwiceWithinTwelveSecondsSendsOneRequest) {
     StepUntil([] { return false; }, 5);
     EXPECT_EQ(Cells(view, "ScrollViewContacts").size(), 2u) << "filled from the kept reply";
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Sent<pb::PBRequestFriendDataREQ>("PBRequestFriendDataREQ").size(), 1u);
 }
 
@@ -420,7 +428,9 @@ TEST_F(FriendListViewTest, RecommendationRowsKeepTheirMarkAndAFullListAnswersTex
     FriendListView* view = OpenList();
     ASSERT_NE(view, nullptr);
     ClickIn(Global::GetGameObjectNoErrorLog(view->gameObject(), "MyFriendsNode"), "ButtonAdd");
-    ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::RECOMMEND) == 1; }, 10));
+    Wait([&] { return Operations(pb::PBFriendOperateType::RECOMMEND) == 1; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::RECOMMEND), 1u);
     pb::PBFriendOperateACK ack;
     ack.type = pb::PBFriendOperateType::RECOMMEND;
     ack.friends = {Friend("r1"), Friend("r2")};
@@ -432,15 +442,21 @@ TEST_F(FriendListViewTest, RecommendationRowsKeepTheirMarkAndAFullListAnswersTex
     ClickIn(cells[0], "ButtonRequest");
     EXPECT_FALSE(Active(cells[0], "ButtonRequest"));
     EXPECT_TRUE(Active(cells[0], "ButtonRequestED"));
-    ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::REQUEST) == 1; }, 10));
-    // The visit button does nothing.
+    Wait([&] { return Operations(pb::PBFriendOperateType::REQUEST) == 1; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::REQUEST), 1u);
+    // The visit button does nothing: between two fences the server gets the second's heartbeat only.
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     const size_t frames = mServer.GameFrames().size();
     ClickIn(cells[1], "ButtonVisit");
     Wait([] { return false; }, 0.5f);
-    EXPECT_EQ(mServer.GameFrames().size(), frames);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_EQ(mServer.GameFrames().size(), frames + 1);
     // A refill keeps the mark of the player already asked.
     Click(view, "Button");
-    ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::RECOMMEND) == 2; }, 10));
+    Wait([&] { return Operations(pb::PBFriendOperateType::RECOMMEND) == 2; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::RECOMMEND), 2u);
     ASSERT_TRUE(Deliver(ack));
     StepUntil([] { return false; }, 3);
     cells = Cells(view, "ScrollViewProposal");
@@ -455,6 +471,7 @@ TEST_F(FriendListViewTest, RecommendationRowsKeepTheirMarkAndAFullListAnswersTex
     EXPECT_EQ(OkBoxText(), "Full");
     EXPECT_TRUE(Active(cells[1], "ButtonRequest"));
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Operations(pb::PBFriendOperateType::REQUEST), 1u);
 }
 
@@ -467,21 +484,19 @@ TEST_F(FriendListViewTest, ApplicationRowsAnswerAndTheirVisitButtonDoesNothing) 
     auto cells = Cells(view, "ScrollViewRequest");
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_FALSE(Active(Global::GetGameObjectNoErrorLog(view->gameObject(), "AddFriendsNode"), "Reminder"));
-    // A probe request fences what went before: once it has arrived, so has everything earlier.
+    // A request sent after the others fences them: once it has arrived, so has everything earlier.
     auto fenced = [&] {
-        const size_t probes = Sent<pb::PBGMOrderREQ>("PBGMOrderREQ").size();
-        auto probe = std::make_shared<pb::PBGMOrderREQ>();
-        probe->order = "probe";
-        NetManager::GetInstance()->SendMsg(probe);
-        EXPECT_TRUE(Wait([&] { return Sent<pb::PBGMOrderREQ>("PBGMOrderREQ").size() > probes; }, 10));
+        EXPECT_TRUE(testsupport::FenceRequests(mServer));
         return mServer.GameFrames().size();
     };
     const size_t frames = fenced();
     ClickIn(cells[0], "ButtonVisit");
     Wait([] { return false; }, 0.5f);
-    EXPECT_EQ(fenced(), frames + 1) << "nothing but the probe";
+    EXPECT_EQ(fenced(), frames + 1) << "nothing but the fence's own request";
     ClickIn(cells[0], "ButtonAccept");
-    ASSERT_TRUE(Wait([&] { return Operations(pb::PBFriendOperateType::ACCEPT) == 1; }, 10));
+    Wait([&] { return Operations(pb::PBFriendOperateType::ACCEPT) == 1; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Operations(pb::PBFriendOperateType::ACCEPT), 1u);
 }
 
 // An application pushed while the applications tab is open is seen there at once: nothing is left

@@ -183,12 +183,14 @@ TEST_F(GeneralRankViewTest, SelectingTheRankingShownSendsNothingAndAnotherOneAsk
     engine::PointerEventData data;
     categories[0]->GetComponent<EventTriggerClick>()->OnPointerClick(data);
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(InfoRequests(), std::vector<uint32_t>{kRankViewGroup});
     // Past the throttle the same ranking is still not asked again from the screen.
     mNow += 120;
     StepUntil([] { return false; }, 12);
     categories[0]->GetComponent<EventTriggerClick>()->OnPointerClick(data);
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(InfoRequests(), std::vector<uint32_t>{kRankViewGroup});
     StepUntil([] { return false; }, 12);
     categories[1]->GetComponent<EventTriggerClick>()->OnPointerClick(data);

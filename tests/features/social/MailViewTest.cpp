@@ -117,9 +117,13 @@ protected:
         }
         return out;
     }
-    // Waits until the server holds this many of them.
+    // Waits until the server holds this many of them, then fences: all it holds. A request the
+    // client has written may be held back long on a busy machine: it is waited for in real time
+    // without moving the clock on.
     std::vector<Request> WaitRequests(size_t count) {
-        Wait([&] { return MailRequests().size() >= count; }, 10);
+        const auto there = [&] { return MailRequests().size() >= count; };
+        Wait(there, 10);
+        EXPECT_TRUE(testsupport::FenceRequests(mServer));
         return MailRequests();
     }
     // The shown cells of the list.
@@ -182,6 +186,7 @@ TEST_F(MailViewTest, TheFirstOpeningLoadsTheBoxAndTheReplyFillsTheList) {
     ASSERT_NE(view, nullptr);
     StepUntil([] { return false; }, 3);
     EXPECT_EQ(Cells(view).size(), 3u);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Sent<pb::PBMailInitREQ>("PBMailInitREQ").size(), 1u);
 }
 
@@ -202,6 +207,7 @@ TEST_F(MailViewTest, CollectAllReadsEverythingThenDeletesThePlainAndCollectsTheR
     // Under way, the button does nothing.
     Click(view, "Button_CollectAll");
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(MailRequests().size(), 4u);
 }
 
@@ -309,6 +315,7 @@ TEST_F(MailViewTest, AMailWithAttachmentsShowsThemAndItsButtonCollects) {
     pb::PBMailRewardACK ack;
     ack.succeed = {8};
     ASSERT_TRUE(Deliver(ack));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(MailRequests().at(1), (Request{"reward", {8}}));
     EXPECT_EQ(CollectedIds(), (std::vector<uint32_t>{55}));
     EXPECT_TRUE(Wait([&] { return !IsOpen(MailContentView::VIEW_NAME); }, 2));
@@ -345,6 +352,7 @@ TEST_F(MailViewTest, APageOpenedWithoutItsParameterBindsNothing) {
     auto* click = page->GetItem("Button_Collect")->GetComponent<EventTriggerClick>();
     EXPECT_TRUE(!click || click->onClick.callables().empty());
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(MailRequests().empty());
 }
 

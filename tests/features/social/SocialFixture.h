@@ -224,9 +224,13 @@ protected:
         }
         return out;
     }
+    // Whether the server has exactly count of them: waited for, in real time with the clock held
+    // once the frames are up (a busy machine may hold a written request back long), then fenced.
     template <class T>
     bool WaitSent(const std::string& proto, size_t count) {
-        return Wait([&] { return Sent<T>(proto).size() >= count; }, 10) && Sent<T>(proto).size() == count;
+        const auto there = [&] { return Sent<T>(proto).size() >= count; };
+        Wait(there, 10);
+        return testsupport::FenceRequests(mServer) && Sent<T>(proto).size() == count;
     }
 
     static std::shared_ptr<pb::PBFriend> Friend(const std::string& uid, uint32_t unread = 0, bool online = false,

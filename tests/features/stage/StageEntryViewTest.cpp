@@ -306,6 +306,7 @@ TEST_F(StageEntryViewTest, AnOfferTheShopDoesNotHoldGivesNoQuestion) {
     Click(view, "ButtonOnce");
     EXPECT_FALSE(StepUntil([&] { return IsOpen(MsgBoxView::VIEW_NAME); }, 10));
     Wait([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBQuickBattleREQ>("PBQuickBattleREQ").empty());
     EXPECT_TRUE(Sent<pb::PBShopBuyREQ>("PBShopBuyREQ").empty());
 }
@@ -357,6 +358,7 @@ TEST_F(StageEntryViewTest, UsedUpPlaysAreBoughtBackOnceAQuestionOrRefusedWithATi
     ASSERT_TRUE(Shown(view, "ButtonStart"));
     Click(view, "ButtonStart");
     EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(), (std::vector<std::string>{"No plays"}));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Sent<pb::PBTollgateRequestREQ>("PBTollgateRequestREQ").empty());
 }
 

@@ -138,6 +138,7 @@ TEST_F(StoryNameViewTest, TheStartGoesOutAfterTheWaitOrAtOnceOnATapOfTheCurrentE
     UILevel_StoryNameView* view = OpenList(std::any(203u));
     ASSERT_NE(view, nullptr);
     Wait([] { return false; }, 1.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Starts(), 0u) << "the layout waits 2 s";
     ASSERT_TRUE(WaitSent<pb::PBTollgateRequestREQ>("PBTollgateRequestREQ", 1));
     EXPECT_EQ(Sent<pb::PBTollgateRequestREQ>("PBTollgateRequestREQ")[0]->tollgate_id, 203u);
@@ -147,10 +148,12 @@ TEST_F(StoryNameViewTest, TheStartGoesOutAfterTheWaitOrAtOnceOnATapOfTheCurrentE
     view = OpenList(std::any(203u));
     ASSERT_NE(view, nullptr);
     Tap(view, "0");  // another story: nothing
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Starts(), 1u);
     Tap(view, "2");
     ASSERT_TRUE(WaitSent<pb::PBTollgateRequestREQ>("PBTollgateRequestREQ", 2));
     Wait([] { return false; }, 3);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Starts(), 2u) << "the tap cancelled the wait";
 }
 
@@ -159,6 +162,7 @@ TEST_F(StoryNameViewTest, ABadParameterOrAStageOfNoChapterStartsNothing) {
         UILevel_StoryNameView* view = OpenList(param);
         ASSERT_NE(view, nullptr);
         Wait([] { return false; }, 3);
+        ASSERT_TRUE(testsupport::FenceRequests(mServer));
         EXPECT_EQ(Starts(), 0u);
         ui()->Close(UILevel_StoryNameView::VIEW_NAME);
         ASSERT_TRUE(StepUntil([&] { return !IsOpen(UILevel_StoryNameView::VIEW_NAME); }));

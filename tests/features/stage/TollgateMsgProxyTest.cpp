@@ -110,7 +110,9 @@ protected:
 TEST_F(TollgateMsgProxyTest, TheLoginEndAsksForStagesThenChaptersAndTheRepliesFillTheTree) {
     GameStateManager::SetStateFactory([](EGAMESTATE) -> std::shared_ptr<IGameState> { return std::make_shared<StageMsgPlainState>(); });
     ASSERT_TRUE(Deliver(pb::PBInitEndNOTIFY()));
-    ASSERT_TRUE(Wait([&] { return Requests({"PBChapterRecordREQ"}).size() == 1; }, 10));
+    Wait([&] { return Requests({"PBChapterRecordREQ"}).size() == 1; }, 10);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_EQ(Requests({"PBChapterRecordREQ"}).size(), 1u);
     EXPECT_EQ(Requests({"PBTollgateRecordREQ", "PBChapterRecordREQ"}),
               (std::vector<std::string>{"PBTollgateRecordREQ", "PBChapterRecordREQ"}));
     pb::PBTollgateRecordACK stages;

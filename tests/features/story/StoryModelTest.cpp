@@ -175,8 +175,11 @@ TEST_F(StoryModelServerTest, ARecordedChoiceWaitsForTheServersReply) {
     auto* option = TemplateManager::GetInstance()->GetOption(30);
     mModel->SelectOptionItem(option, 2);
     mModel->SelectOptionItem(option, 1);  // ignored while the first waits
-    ASSERT_TRUE(Step([&] { return !Sent<pb::PBStorySelectREQ>().empty(); }, 5));
+    Step([&] { return !Sent<pb::PBStorySelectREQ>().empty(); }, 5);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Sent<pb::PBStorySelectREQ>().empty());
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     auto sent = Sent<pb::PBStorySelectREQ>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->choice_id, 30u);

@@ -170,11 +170,17 @@ protected:
         if (!s.empty()) s.pop_back();
         return s;
     }
+    // Marks the frames the server has as looked at, once a fence has brought in every request sent
+    // so far: one still on its way would land after the mark and pass for a new one.
+    void LookOnlyAtWhatFollows() {
+        EXPECT_TRUE(testsupport::FenceRequests(mServer));
+        mFramesSeen = mServer.GameFrames().size();
+    }
     // A login with the force tutorial done and nothing running.
     void LoginForceDone() {
         Model()->CheckTutorial(0, {Saved(1, kTutorialStateDone)});
         SavesWhen(1);
-        mFramesSeen = mServer.GameFrames().size();
+        LookOnlyAtWhatFollows();
     }
 };
 
@@ -234,7 +240,7 @@ TEST_F(TutorialTriggerTest, SavedProgressIsTakenOverAtLogin) {
     EXPECT_FALSE(Model()->IsForceTutorialFinish());
     EXPECT_TRUE(SavesSettled().empty());
     // The overlay's loading begins the force trigger at order 1.
-    mFramesSeen = mServer.GameFrames().size();
+    LookOnlyAtWhatFollows();
     EXPECT_TRUE(Model()->BeginTutorial());
     EXPECT_EQ(Model()->GetCurDoingTutorialState(), TutorialDoingState::Force);
     EXPECT_EQ(Model()->GetRunningTriggerIDs(), (std::vector<uint32_t>{1}));
@@ -243,7 +249,7 @@ TEST_F(TutorialTriggerTest, SavedProgressIsTakenOverAtLogin) {
 
     // A weak trigger saved running starts over: order 0 and the trigger none; it waits again.
     Model()->Reset();
-    mFramesSeen = mServer.GameFrames().size();
+    LookOnlyAtWhatFollows();
     Model()->CheckTutorial(10, {Saved(2, 2), Saved(42, 2)});
     EXPECT_EQ(SavesWhen(3), (std::vector<std::string>{"order 0", "state 2:0", "order 0"}));
     EXPECT_EQ(Model()->GetTutorialID(), 0u);
@@ -251,7 +257,7 @@ TEST_F(TutorialTriggerTest, SavedProgressIsTakenOverAtLogin) {
 
     // A weak trigger saved started is saved none; the force trigger saved running resumes its order.
     Model()->Reset();
-    mFramesSeen = mServer.GameFrames().size();
+    LookOnlyAtWhatFollows();
     Model()->CheckTutorial(2, {Saved(3, 1), Saved(1, 2)});
     EXPECT_EQ(SavesSettled(), (std::vector<std::string>{"state 3:0"}));
     EXPECT_EQ(Model()->GetRunningTriggerIDs(), (std::vector<uint32_t>{1}));
@@ -259,7 +265,7 @@ TEST_F(TutorialTriggerTest, SavedProgressIsTakenOverAtLogin) {
 
     // Done triggers are forgotten; a done force trigger finishes the force tutorial.
     Model()->Reset();
-    mFramesSeen = mServer.GameFrames().size();
+    LookOnlyAtWhatFollows();
     Model()->CheckTutorial(0, {Saved(1, 3), Saved(2, 3), Saved(3, 9)});
     EXPECT_TRUE(Model()->IsForceTutorialFinish());
     EXPECT_FALSE(Model()->IsNewPlayer());
@@ -294,7 +300,7 @@ TEST_F(TutorialTriggerTest, NoTriggerIsTestedWhileTheForceTutorialRuns) {
     Model()->CheckTutorial(1, {});
     ASSERT_TRUE(Model()->BeginTutorial());
     SavesWhen(1);
-    mFramesSeen = mServer.GameFrames().size();
+    LookOnlyAtWhatFollows();
     EXPECT_FALSE(Model()->TriggerTutorial(TutorialTriggerCondition(TutorialTriggerType::BattleAfter, std::any(11u))));
     EXPECT_FALSE(Model()->TriggerTutorial(TutorialTriggerCondition(TutorialTriggerType::ForceTutorialDone, std::any(true))));
     EXPECT_TRUE(Model()->GetStartedTriggerIDs().empty());
@@ -483,7 +489,7 @@ TEST_F(TutorialStepTest, AnEarlyOrderEndSavesTheNextOrderOnce) {
     ASSERT_TRUE(Offer(TutorialTriggerType::BattleAfter, 100));
     ASSERT_TRUE(Model()->BeginTutorial());
     SavesWhen(3);
-    mFramesSeen = mServer.GameFrames().size();
+    LookOnlyAtWhatFollows();
     EXPECT_TRUE(Ack(TutorialAckBackType::DrawCardACK));
     EXPECT_EQ(Model()->GetTutorialID(), 101u);
     EXPECT_EQ(CurrentStep(), "100/2") << "the rest of the order still plays";

@@ -119,6 +119,24 @@ std::vector<std::shared_ptr<T>> SentOf(LoopbackServer& server) {
     return SentOf<T>(server, std::string(T::kWireName));
 }
 
+// Fences the requests the client has queued: a heartbeat queued after them, and frames that move
+// no clock until the server has it. The connection keeps their order, so once it has come, so has
+// every request queued before it, and one not there by then was never sent; a busy machine may
+// hold a written request back for long, which no count of frames waits out. False if it never came.
+inline bool FenceRequests(LoopbackServer& server) {
+    const auto beats = [&server] {
+        size_t n = 0;
+        for (const auto& frame : server.GameFrames()) {
+            auto env = tvrprotocol::Decode<tvrprotocol::PBNetMsg>(frame.body);
+            if (env.Ok() && env.value->proto == "PBHeartBeatREQ") ++n;
+        }
+        return n;
+    };
+    const size_t before = beats();
+    client::NetManager::GetInstance()->SendMsg(std::make_shared<tvrprotocol::PBHeartBeatREQ>());
+    return StepUntilEvent([](float dt) { engine::Engine::Step(dt); }, [&] { return beats() > before; }, kEventWallCap, 0.0f);
+}
+
 // The server's side of a feature test: the handshake accepted, and replies a test scripts by
 // request name, each sent whenever that request comes in. Answer runs on the server's thread.
 class ScriptedReplies {
@@ -200,15 +218,19 @@ protected:
     std::vector<std::shared_ptr<T>> Sent(const std::string& proto) {
         return SentOf<T>(mServer, proto);
     }
-    // Waits a little for requests of that name; the ones sent. A request the client has written
-    // may still be on its way through a busy machine: it is waited for without moving the clock on.
+    // Waits a little for requests of that name; the ones sent, all of them: a fence follows. A
+    // request the client has written may still be on its way through a busy machine: it is waited
+    // for without moving the clock on.
     template <class T>
     std::vector<std::shared_ptr<T>> WaitSent(const std::string& proto, size_t count = 1) {
         Wait([&] { return Sent<T>(proto).size() >= count; }, 2);
         WaitUntil([&] { return Sent<T>(proto).size() >= count; }, std::chrono::milliseconds(5000));
         Wait(0.1f);
+        EXPECT_TRUE(FenceRequests(mServer));
         return Sent<T>(proto);
     }
+    // What the server has of the requests queued so far, whole: nothing of them is on its way.
+    void Fence() { ASSERT_TRUE(FenceRequests(mServer)) << "a request queued after them never came"; }
 
     LoopbackServer mServer;
     ScriptedReplies mReplies;

@@ -112,6 +112,7 @@ TEST_F(CoffeeBuildTest, EnteringALockedCafeSendsNothingButRecordsTheClick) {
     mCafe->SetVisitState(CoffeeBuildVisitState::Friend);
     mCafe->Enter(true);
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBCafeGetREQ").empty());
     EXPECT_EQ(mCafe->GetVisitState(), CoffeeBuildVisitState::Friend);
     EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents().size(), 1u) << "the lock tip";

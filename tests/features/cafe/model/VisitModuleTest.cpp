@@ -409,6 +409,7 @@ TEST_F(FriendDataTest, FriendDataIsAskedForAtMostOnceIn12SecondsAndTheKeptReplyI
     Step([] { return false; }, 10.0f);
     proxy->SendRequestFriendData();
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Frames("PBRequestFriendDataREQ").size(), 1u) << "within 12 seconds the kept reply answers";
     EXPECT_EQ(mFriendChanges.size(), 2u);
     Step([] { return false; }, 3.0f);

@@ -255,6 +255,7 @@ TEST_F(DishPopupTest, MissingItemsAreNamedInTheMessageAndNothingIsSent) {
     Press(Find(owned->gameObject(), "ButtonUpgrade"));
     EXPECT_EQ(Box(), "Missing: Flour,Sugar");
     Step([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBFoodUnlockREQ").empty());
     EXPECT_TRUE(Frames("PBFoodUpgradeREQ").empty());
 }
@@ -280,6 +281,7 @@ TEST_F(DishPopupTest, AReadyDishIsRaisedAndTheHighestLevelSendsNothing) {
     EXPECT_FALSE(Active(Find(root, "Node2")));
     Press(Find(root, "ButtonUpgrade"));
     Step([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Frames("PBFoodUpgradeREQ").size(), 1u);
     Press(Find(root, "ButtonBack"));
     EXPECT_EQ(mClosed, 1);

@@ -247,6 +247,7 @@ TEST_F(EquipRecipeTest, TheDemandButtonRefusesWithTheMissingItemsOrTheCoinsAndSe
     Press(Demand(view, "DemandButton"));
     Step([] { return false; }, 0.2f);
     EXPECT_EQ(OkBox(), "Not enough coins");
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBCafeRecipeResearchREQ").empty());
 
     auto update = std::make_shared<pb::PBUpdateResourceNOTIFY>();

@@ -126,6 +126,7 @@ TEST_F(MainBarTest, TheStatusIsAskedForAtInitAndEveryFiveSecondsUntilTheBarGoes)
     Step([] { return false; }, 0.5f);
     EXPECT_TRUE(testsupport::WaitUntil([&] { return StatusRequests() == 1; }));
     Step([] { return false; }, 4.0f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(StatusRequests(), 1u) << "not before five seconds";
     Step([] { return false; }, 1.0f);
     EXPECT_TRUE(testsupport::WaitUntil([&] { return StatusRequests() == 2; }));
@@ -135,6 +136,7 @@ TEST_F(MainBarTest, TheStatusIsAskedForAtInitAndEveryFiveSecondsUntilTheBarGoes)
     mBar->Destory();
     mBar.reset();
     Step([] { return false; }, 11.0f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(StatusRequests(), 3u);
 }
 
@@ -362,15 +364,19 @@ TEST_F(OrderNodeTest, TheOrderButtonEntersWhenOrdersWaitElseSaysNoneAndHonoursTh
     OrdersLeft(0);
     Press(Find("ButtonOrder"));
     EXPECT_EQ(Bubbles(), (std::vector<std::string>{"No order is waiting"}));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBEnterOrderSysREQ").empty());
     AddWaitingOrder();
     testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, true);
     Press(Find("ButtonOrder"));
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBEnterOrderSysREQ").empty()) << "the order feature is closed";
     testsupport::LockModule(CafeOrderNodeItem::kOrderModuleId, false);
     Press(Find("ButtonOrder"));
-    EXPECT_TRUE(Step([this] { return !Frames("PBEnterOrderSysREQ").empty(); }, 5.0f));
+    Step([this] { return !Frames("PBEnterOrderSysREQ").empty(); }, 5.0f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_FALSE(Frames("PBEnterOrderSysREQ").empty());
 }
 
 TEST_F(OrderNodeTest, APlayerLevelUpThatOpensTheFeatureShowsTheNode) {
@@ -404,9 +410,12 @@ TEST_F(OrderNodeTest, ShoppingWithNoneLeftSaysSoAndAChoiceOfZeroSendsNothing) {
     ASSERT_TRUE(param && *param);
     Global::SafelyInvoke((*param)->callBack, 0);
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBOrderBuyTimesREQ").empty());
     Global::SafelyInvoke((*param)->callBack, 2);
-    ASSERT_TRUE(Step([this] { return !Frames("PBOrderBuyTimesREQ").empty(); }, 5.0f));
+    Step([this] { return !Frames("PBOrderBuyTimesREQ").empty(); }, 5.0f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    ASSERT_FALSE(Frames("PBOrderBuyTimesREQ").empty());
     auto sent = pb::Decode<pb::PBOrderBuyTimesREQ>(Frames("PBOrderBuyTimesREQ")[0]->payload.value());
     ASSERT_TRUE(sent.Ok());
     EXPECT_EQ(sent.value->count, 2u);
@@ -561,13 +570,16 @@ TEST_F(IncomeNodeTest, CollectOpensTheSellMenuWhenClosedWithoutGoldDoesNothingWh
     Press(Find("MainButtonCollect"));
     Step([] { return false; }, 0.3f);
     EXPECT_FALSE(sell->GetParent()->activeSelf());
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBCafeGetGoldREQ").empty()) << "open, but no gold";
     EXPECT_TRUE(Find("Sign_open")->activeSelf());
     EXPECT_FALSE(Find("Sign_closed")->activeSelf());
     Cafe(1, 0, 0, 40);
     testsupport::PushServerRedDot(102, 1);
     Press(Find("MainButtonCollect"));
-    EXPECT_TRUE(Step([this] { return Frames("PBCafeGetGoldREQ").size() == 1; }, 5.0f));
+    Step([this] { return Frames("PBCafeGetGoldREQ").size() == 1; }, 5.0f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_EQ(Frames("PBCafeGetGoldREQ").size(), 1u);
     EXPECT_EQ(testsupport::ServerRedDot(102), 0) << "the tap on the income clears the full-coffers dot";
     Open(false);
     Cafe(1, 0, 0, 0);

@@ -225,6 +225,7 @@ TEST_F(ManageViewTest, TheInfoTabShowsTheCafeAndRefreshesEveryFiveSecondsWhileSh
     mCafe->GetPBCafeData()->experience = 400;
     Step([] { return false; }, 11.0f);
     EXPECT_EQ(Text("CafeEXP", "CountValueText"), "300") << "no refresh while hidden";
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBCafeBusinessStatusREQ").empty()) << "the view asks the server nothing";
 }
 

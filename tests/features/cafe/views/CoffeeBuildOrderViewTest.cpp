@@ -223,6 +223,7 @@ TEST_F(OrderBoardTest, AnEmptyListHidesTheBoardAndLeavingIsToldToTheServer) {
     // A board that was never shown has nothing to leave.
     mBoard->SetActive(false);
     Step([] { return false; }, 0.2f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Frames("PBLeaveOrderSysREQ").size(), 1u);
 }
 
@@ -389,6 +390,7 @@ TEST_F(OrderBoardTest, HandInAndExchangeRequestsReachTheServer) {
     ShowBoard();
     Click(Find("ButtonMake"));
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBOrderRewardREQ").empty());
     EXPECT_EQ(Bubbles(), (std::vector<std::string>{"Not enough dishes"}));
 

@@ -229,6 +229,7 @@ TEST_F(ReplacementViewTest, ConfirmingSavesTheFreeRemainderAndClosesWithoutAChoi
     Confirm();
     EXPECT_FALSE(mPanelObj->activeSelf());
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBCafeDecorSaveREQ").empty());
     EXPECT_TRUE(Frames("PBCafeReplaceDecorREQ").empty());
 
@@ -245,6 +246,7 @@ TEST_F(ReplacementViewTest, ConfirmingSavesTheFreeRemainderAndClosesWithoutAChoi
     EXPECT_EQ(req.value->placeId, 10);
     EXPECT_EQ(req.value->ornamentId, 600);
     EXPECT_FALSE(mPanelObj->activeSelf()) << "the raised back click closes the panel";
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBCafeReplaceDecorREQ").empty());
 }
 
@@ -258,6 +260,7 @@ TEST_F(ReplacementViewTest, AnOrnamentUsedElsewhereAsksWithText301ThenSwapsThisP
     EXPECT_EQ(ask->mMsg, "Swap with the other place?");
     Global::SafelyInvoke(ask->callback, false);
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBCafeReplaceDecorREQ").empty()) << "declined";
     EXPECT_TRUE(mPanelObj->activeSelf());
 
@@ -272,6 +275,7 @@ TEST_F(ReplacementViewTest, AnOrnamentUsedElsewhereAsksWithText301ThenSwapsThisP
     EXPECT_EQ(req.value->replacedPlaceId, 11);
     EXPECT_EQ(req.value->replacedOrnamentId, 601);
     EXPECT_FALSE(mPanelObj->activeSelf());
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBCafeDecorSaveREQ").empty());
 }
 

@@ -327,6 +327,7 @@ TEST_F(SellMenuTest, ClosingThePickerReportsItsNewDishesReadInOneRequest) {
     OpenPicker(SellMenuFoodType::MainCourse);
     Press(Find(mPicker->GetParent(), "ButtonBack"));
     Step([] { return false; }, 0.5f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(CafeTest::Frames("PBCafeFoodReadREQ").size(), 2u);
 }
 

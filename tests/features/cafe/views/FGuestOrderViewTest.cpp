@@ -188,6 +188,7 @@ TEST_F(FGuestOrderRequestTest, ExactlyTheAmountAskedPassesAndOneLessBlocksTheBut
     view->OnFinishClick(nullptr);
     EXPECT_EQ(ModelManager::GetRequired<BubbleTipsModel>()->GetPendingContents(), (std::vector<std::string>{"Not enough dishes"}));
     Step([] { return false; }, 0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBFVisitorCompleteOrderREQ").empty());
 
     SpecialOrderBag(2, 1);

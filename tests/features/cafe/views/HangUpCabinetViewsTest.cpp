@@ -415,6 +415,7 @@ TEST_F(HangUpCabinetViewsTest, AnUpgradeBeyondTheCafeLevelOrThePurseIsBlockedWit
     EXPECT_TRUE(CabinetShown(CabinetFind(root, "Update")));
     Press(CabinetFind(root, "button_update"));
     Step([this] { return !Frames("PBFoodShopUpgradeREQ").empty(); }, 2.0f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Frames("PBFoodShopUpgradeREQ").size(), 1u);
 }
 

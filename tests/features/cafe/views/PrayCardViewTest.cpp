@@ -331,6 +331,7 @@ TEST_F(PrayCardViewTest, TheFriendListShowsPrayCardsFirstRefreshesAtMostEvery10S
     auto* view = Open<CoffeeBuildPlayerListUI>(CoffeeBuildPlayerListUI::VIEW_NAME);
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(Wait([&] { return view->GetFriendList().size() == 3; }, 3));
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Frames("PBRequestFriendDataREQ").size(), 1u);
     Wait(0.2f);
     std::vector<std::string> names;
@@ -357,11 +358,14 @@ TEST_F(PrayCardViewTest, TheFriendListShowsPrayCardsFirstRefreshesAtMostEvery10S
     Click(view, "buttonRefresh");
     Click(view, "buttonRefresh");
     Wait(0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_EQ(Frames("PBRequestFriendDataREQ").size(), 1u);
     EXPECT_EQ(Tips(), std::vector<std::string>{"Wait"});
     Wait(11.5f);
     Click(view, "buttonRefresh");
-    EXPECT_TRUE(Wait([&] { return Frames("PBRequestFriendDataREQ").size() == 2; }, 2)) << "past both waits a request goes out";
+    Wait([&] { return Frames("PBRequestFriendDataREQ").size() == 2; }, 2);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
+    EXPECT_EQ(Frames("PBRequestFriendDataREQ").size(), 2u) << "past both waits a request goes out";
     EXPECT_EQ(Tips().size(), 1u);
 
     Click(view, "ButtonSetCard");
@@ -459,6 +463,7 @@ TEST_F(PrayCardChoiceTest, TapsToggleTheSelectionAndConfirmingSendsOnlyAChangeTh
     ASSERT_NE(view, nullptr);
     Click(view, "buttonSure");
     Wait(0.3f);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBVisitPrayCardSetREQ").empty()) << "the pray card unchanged";
     EXPECT_TRUE(IsOpen(CoffeeBuildPlayerSetUI::VIEW_NAME));
 

@@ -166,6 +166,7 @@ TEST_F(RootDialogTest, QueuedWindowsShowOneAtATimeAndTheSummaryCollectsWhenItClo
     auto open = std::make_shared<pb::PBCafeOpenNotify>();
     open->is_open = true;
     Business()->OnPBCafeOpenNotify(open);
+    ASSERT_TRUE(testsupport::FenceRequests(mServer));
     EXPECT_TRUE(Frames("PBCafeGetGoldREQ").empty());
     Global::SafelyInvoke((*param)->callback);
     EXPECT_TRUE(Step([this] { return Frames("PBCafeGetGoldREQ").size() == 1; }, 5.0f));
