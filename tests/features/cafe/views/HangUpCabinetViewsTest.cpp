@@ -179,13 +179,11 @@ protected:
         engine::PointerEventData data;
         click->OnPointerClick(data);
     }
-    // The cabinet's requests the server has, once it has a heartbeat sent after them: the connection
-    // keeps their order, so a request the press sent is there by then, and none is one sent none.
+    // The cabinet's requests the server has, past a fence: a request the press sent is there by
+    // then, and none is one sent none.
     std::vector<CabinetOp> Operations() {
         Step([] { return false; }, 0.3f);
-        const size_t beats = Frames("PBHeartBeatREQ").size();
-        NetManager::GetInstance()->SendMsg(std::make_shared<pb::PBHeartBeatREQ>());
-        EXPECT_TRUE(StepUntilEvent([&] { return Frames("PBHeartBeatREQ").size() > beats; })) << "no heartbeat reached the server";
+        EXPECT_TRUE(testsupport::FenceRequests(mServer)) << "no heartbeat reached the server";
         std::vector<CabinetOp> out;
         for (const auto& frame : Frames("PBFoodOperateREQ")) {
             auto req = pb::Decode<pb::PBFoodOperateREQ>(*frame->payload);
